@@ -18,6 +18,12 @@ case "$config" in
     *) echo "usage: $0 [release|ci|asan|fuzz] [extra cmake args]" >&2; exit 2 ;;
 esac
 
+# ccache, when present, shares compiled objects between configurations and work trees.
+if command -v ccache >/dev/null 2>&1; then
+    args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd .. && pwd)}"
+fi
+
 jobs="${ZELK_JOBS:-$(nproc)}"
 cmake -S . -B "build/$config" -G Ninja "${args[@]}" "$@"
 cmake --build "build/$config" -j "$jobs"
