@@ -7,10 +7,8 @@
 #include "cli/results_report.h"
 #include "engine/calculation_driver.h"
 #include "engine/zelk_calculator_exception.h"
+#include "files/file_io.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -21,17 +19,12 @@ namespace {
 
 using ZelkEngine::CalculationCase;
 
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw InputError("cannot read " + path + ": " + std::strerror(errno));
+std::string readFile(const std::string& path, std::size_t cap) {
+    files::ReadResult read = files::ReadWholeFile(path, cap);
+    if (!read.ok()) {
+        throw InputError(read.message);
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        throw InputError("cannot read " + path);
-    }
-    return text.str();
+    return std::move(read.bytes);
 }
 
 void applyJsonCase(const nlohmann::json& object, const std::string& context, CalculationCase& c) {
@@ -45,8 +38,8 @@ void applyJsonCase(const nlohmann::json& object, const std::string& context, Cal
 CalculationCase singleCase(const CalculateRequest& request) {
     CalculationCase c = request.m_baseCase;
     if (!request.m_casePath.empty()) {
-        const nlohmann::json object =
-            ParseJsonText(readFile(request.m_casePath), request.m_casePath);
+        const nlohmann::json object = ParseJsonText(
+            readFile(request.m_casePath, files::kMaxCaseFileBytes), request.m_casePath);
         applyJsonCase(object, request.m_casePath, c);
     }
     return c;
@@ -64,7 +57,7 @@ struct BatchCase {
 };
 
 std::vector<BatchCase> readBatch(const CalculateRequest& request, const CalculationCase& base) {
-    std::istringstream lines(readFile(request.m_casesPath));
+    std::istringstream lines(readFile(request.m_casesPath, files::kMaxBatchFileBytes));
     std::vector<BatchCase> cases;
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
