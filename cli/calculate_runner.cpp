@@ -89,6 +89,10 @@ int runBatch(const CalculateRequest& request, std::ostream& out) {
             allSucceeded = false;
         }
         out.flush();
+        if (!out) {
+            // The results cannot reach their reader: stop rather than calculate for nothing.
+            return kExitOutput;
+        }
         entry.m_case.Results = ZelkEngine::ZelkResults{};  // large batches keep no curves around
     }
     return allSucceeded ? kExitSuccess : kExitEngine;
@@ -104,7 +108,8 @@ int runSingle(const CalculateRequest& request, std::ostream& out) {
         return kExitEngine;
     }
     out << (request.m_json ? ResultJsonLine(c) + "\n" : ResultsReport(c));
-    return kExitSuccess;
+    out.flush();
+    return out ? kExitSuccess : kExitOutput;
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ struct CalculateRequest {
 /// input order (each case: base case, --case keys, the line's keys, --set). Returns kExitSuccess,
 /// kExitEngine when the engine refused the case (in a batch: any case; the batch goes on), or
 /// kExitUsage for unreadable or malformed input, reported on err as one line before any
-/// calculation.
+/// calculation, or kExitOutput as soon as `out` fails (a batch stops there; the caller, who
+/// knows what `out` is, says why).
 int RunCalculate(const CalculateRequest& request, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

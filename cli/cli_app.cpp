@@ -1,15 +1,21 @@
 #include "cli/cli_app.h"
 
+#include "cli/checked_output.h"
 #include "cli/exit_codes.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <string>
 
 namespace cli {
 
-int runCliApp(CLI::App& app, int argc, char** argv) {
+namespace {
+
+int runCommand(CLI::App& app, int argc, char** argv) {
     // Argument errors are one line, as the commands' own input errors are.
     app.failure_message([](const CLI::App*, const CLI::Error& e) {
         return "zelk-cli: " + std::string(e.what()) + " (see --help)\n";
@@ -26,6 +32,26 @@ int runCliApp(CLI::App& app, int argc, char** argv) {
         return 1;
     }
     return kExitSuccess;
+}
+
+}  // namespace
+
+int runCliApp(CLI::App& app, int argc, char** argv) {
+    CheckedStandardOutput output;
+    const int status = runCommand(app, argc, argv);
+    const int error = output.Finish();
+    if (error == EPIPE) {
+        // A reader that has gone away ends the program quietly, as the system does by default
+        // for a closed pipe, also when the signal was ignored.
+        std::signal(SIGPIPE, SIG_DFL);
+        std::raise(SIGPIPE);
+        return kExitOutput;
+    }
+    if (error != 0) {
+        std::cerr << "zelk-cli: cannot write the standard output: " << std::strerror(error) << '\n';
+        return kExitOutput;
+    }
+    return status;
 }
 
 }  // namespace cli

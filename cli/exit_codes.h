@@ -6,5 +6,6 @@ namespace cli {
 constexpr int kExitSuccess = 0;
 constexpr int kExitUsage = 2;   ///< bad arguments, unreadable or malformed input files
 constexpr int kExitEngine = 3;  ///< the calculation engine refused the case
+constexpr int kExitOutput = 4;  ///< an output file or the standard output could not be written
 
 }  // namespace cli

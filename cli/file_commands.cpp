@@ -154,7 +154,7 @@ int RunConvert(const std::string& input, const std::string& output, std::ostream
         output, files::DesignInDisplayUnits(loaded.design, *catalogue), loaded.options);
     if (!saved.ok) {
         err << "zelk-cli: " << oneLine(saved.message) << '\n';
-        return kExitUsage;
+        return kExitOutput;
     }
     out << "wrote " << output << '\n';
     return kExitSuccess;

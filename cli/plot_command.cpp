@@ -135,7 +135,8 @@ int RunPlot(const PlotRequest& request, std::ostream& out, std::ostream& err) {
         &error);
     if (!written) {
         err << "zelk-cli: " << error << '\n';
-        return kExitUsage;
+        // An extension the program cannot draw is a usage error; the rest is the output's.
+        return error.find(".png or .svg") != std::string::npos ? kExitUsage : kExitOutput;
     }
     return kExitSuccess;
 }

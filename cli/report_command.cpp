@@ -113,14 +113,14 @@ int RunReport(const ReportRequest& request, std::ostream& out, std::ostream& err
     if (!request.m_pdfPath.empty()) {
         if (!report::WriteReportPdf(mgr.GetReport(), request.m_pdfPath, &error)) {
             err << "report: " << error << "\n";
-            return kExitUsage;
+            return kExitOutput;
         }
         out << "Wrote " << request.m_pdfPath << "\n";
     }
     if (!request.m_pngPath.empty()) {
         if (!report::WriteReportPng(mgr.GetReport(), request.m_pngPath, request.m_dpi, 0, &error)) {
             err << "report: " << error << "\n";
-            return kExitUsage;
+            return kExitOutput;
         }
         out << "Wrote " << request.m_pngPath << "\n";
     }

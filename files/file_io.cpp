@@ -40,6 +40,7 @@ WriteResult failure(WriteResult::Status status, const std::string& path, const s
     WriteResult result;
     result.status = status;
     result.message = "cannot write " + path + ": " + why;
+    result.reason = why;
     return result;
 }
 
@@ -185,7 +186,7 @@ WriteResult ResolveWriteTarget(const std::string& path, std::string& target) {
                                "the folder " + parent + " does not exist");
             }
             target = current;
-            return WriteResult{WriteResult::Status::Written, std::string()};
+            return WriteResult{WriteResult::Status::Written, std::string(), std::string()};
         }
         if (S_ISLNK(info.st_mode)) {
             std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1,
@@ -209,7 +210,7 @@ WriteResult ResolveWriteTarget(const std::string& path, std::string& target) {
             return failure(WriteResult::Status::ReadOnly, path, "the file is read-only");
         }
         target = current;
-        return WriteResult{WriteResult::Status::Written, std::string()};
+        return WriteResult{WriteResult::Status::Written, std::string(), std::string()};
     }
     return failure(WriteResult::Status::Failed, path, reason(ELOOP));
 }
@@ -259,7 +260,7 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes)
         ::fsync(folder);
         ::close(folder);
     }
-    return WriteResult{WriteResult::Status::Written, std::string()};
+    return WriteResult{WriteResult::Status::Written, std::string(), std::string()};
 }
 
 namespace test_seam {

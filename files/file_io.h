@@ -43,6 +43,7 @@ struct WriteResult {
     };
     Status status = Status::Failed;
     std::string message;  ///< "cannot write PATH: reason", one line
+    std::string reason;   ///< the reason alone ("the file is read-only", "No space left...")
 
     bool ok() const { return status == Status::Written; }
 };

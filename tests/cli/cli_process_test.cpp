@@ -90,4 +90,52 @@ TEST(ZelkCli, BatchFile) {
     EXPECT_EQ(count, 3);
 }
 
+// Runs a shell command line and gives its exit status and what it wrote on standard error.
+CliRun runShell(const std::string& line) {
+    const std::string command = "sh -c '" + line + "' 2>&1 >/dev/null";
+    CliRun run{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        run.out.append(buffer.data(), n);
+    }
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(ZelkCli, AnOutputThatCannotBeWrittenIsAnErrorAndAClosedPipeEndsQuietly) {
+    // Ten cases: their results are more than a pipe holds.
+    const std::string path = ::testing::TempDir() + "zelk_cli_output.jsonl";
+    {
+        std::ofstream batch(path);
+        for (int id = 1; id <= 10; ++id) {
+            batch << "{\"id\": " << id << "}\n";
+        }
+    }
+    const std::string cli = ZELK_CLI_PATH;
+    for (const std::string& arguments :
+         {std::string("calculate"), std::string("calculate --json"), "calculate --cases " + path,
+          std::string("calculate --help")}) {
+        SCOPED_TRACE(arguments);
+        const CliRun full = runShell(cli + " " + arguments + " >/dev/full");
+        EXPECT_EQ(full.status, 4);
+        EXPECT_EQ(full.out,
+                  "zelk-cli: cannot write the standard output: No space left on device\n");
+    }
+    // A reader that stops early ends the batch without a message, by the pipe's signal (status
+    // 128 + 13 in the shell), also when the signal is ignored; never with success.
+    for (const char* ignore : {"", "trap \"\" PIPE; "}) {
+        SCOPED_TRACE(ignore);
+        const CliRun closed = runShell(std::string(ignore) + "{ " + cli + " calculate --cases " +
+                                       path + "; echo status $? >&2; } | head -c 10 >/dev/null");
+        EXPECT_EQ(closed.out, "status 141\n");
+    }
+    std::remove(path.c_str());
+}
+
 }  // namespace

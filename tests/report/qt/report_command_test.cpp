@@ -45,7 +45,7 @@ TEST_F(ReportCommandTest, DefaultDesignGivesAOnePagePdfAndAPicture) {
     EXPECT_EQ(image.size(), QSize(850, 1100));
 }
 
-TEST_F(ReportCommandTest, MissingOutputsAndBadFilesAreUsageErrors) {
+TEST_F(ReportCommandTest, MissingOutputsAndBadFilesAreUsageErrorsUnwritableOutputsOutputErrors) {
     ReportRequest none;
     EXPECT_EQ(Run(none), kExitUsage);
     EXPECT_NE(err.str().find("--pdf"), std::string::npos);
@@ -61,7 +61,7 @@ TEST_F(ReportCommandTest, MissingOutputsAndBadFilesAreUsageErrors) {
     ReportRequest unwritable;
     unwritable.m_pdfPath = "/nonexistent-folder/report.pdf";
     err.str("");
-    EXPECT_EQ(Run(unwritable), kExitUsage);
+    EXPECT_EQ(Run(unwritable), kExitOutput);
     EXPECT_NE(err.str().find("/nonexistent-folder/report.pdf"), std::string::npos);
 }
 
