@@ -5,6 +5,7 @@
 #include "cli/input_error.h"
 #include "cli/result_json.h"
 #include "cli/results_report.h"
+#include "cli/watched_calculation.h"
 #include "engine/calculation_driver.h"
 #include "engine/zelk_calculator_exception.h"
 #include "files/file_io.h"
@@ -77,12 +78,12 @@ std::vector<BatchCase> readBatch(const CalculateRequest& request, const Calculat
     return cases;
 }
 
-int runBatch(const CalculateRequest& request, std::ostream& out) {
+int runBatch(const CalculateRequest& request, std::ostream& out, std::ostream& err) {
     std::vector<BatchCase> cases = readBatch(request, singleCase(request));
     bool allSucceeded = true;
     for (BatchCase& entry : cases) {
         try {
-            ZelkEngine::Calculate(entry.m_case);
+            CalculateWatched(entry.m_case, err);
             out << ResultJsonLine(entry.m_case, entry.m_id) << '\n';
         } catch (const ZelkEngine::ZelkCalculatorException& e) {
             out << ErrorJsonLine(e.code(), e.message(), entry.m_id) << '\n';
@@ -98,11 +99,11 @@ int runBatch(const CalculateRequest& request, std::ostream& out) {
     return allSucceeded ? kExitSuccess : kExitEngine;
 }
 
-int runSingle(const CalculateRequest& request, std::ostream& out) {
+int runSingle(const CalculateRequest& request, std::ostream& out, std::ostream& err) {
     CalculationCase c = singleCase(request);
     applyAssignments(request, c);
     try {
-        ZelkEngine::Calculate(c);
+        CalculateWatched(c, err);
     } catch (const ZelkEngine::ZelkCalculatorException& e) {
         out << (request.m_json ? ErrorJsonLine(e.code(), e.message()) : e.message()) << '\n';
         return kExitEngine;
@@ -116,7 +117,8 @@ int runSingle(const CalculateRequest& request, std::ostream& out) {
 
 int RunCalculate(const CalculateRequest& request, std::ostream& out, std::ostream& err) {
     try {
-        return request.m_casesPath.empty() ? runSingle(request, out) : runBatch(request, out);
+        return request.m_casesPath.empty() ? runSingle(request, out, err)
+                                           : runBatch(request, out, err);
     } catch (const InputError& e) {
         err << "zelk-cli calculate: " << e.what() << '\n';
         return kExitUsage;

@@ -2,6 +2,7 @@
 
 #include "cli/checked_output.h"
 #include "cli/exit_codes.h"
+#include "engine/calculation_progress.h"
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -24,6 +25,10 @@ int runCommand(CLI::App& app, int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::RuntimeError& e) {
         return e.get_exit_code();  // a command's own failure, already reported
+    } catch (const ZelkEngine::CalculationCancelled&) {
+        // What was written before stays written; the rest is not.
+        std::cerr << "zelk-cli: interrupted; the calculation was stopped\n";
+        return kExitInterrupted;
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);  // prints help, or the argument error
         return status == 0 ? kExitSuccess : kExitUsage;

@@ -4,6 +4,7 @@
 #include "app/zelk_options.h"
 #include "calculators/design_links.h"
 #include "cli/exit_codes.h"
+#include "cli/watched_calculation.h"
 #include "engine/calculation_driver.h"
 #include "engine/design_case.h"
 #include "engine/zelk_calculator_exception.h"
@@ -179,7 +180,7 @@ int RunCompare(const std::string& design, const std::string& cardPath, bool json
     }
     const double strokeLength = calculation.Inputs.StrokeLength;
     try {
-        ZelkEngine::Calculate(calculation);
+        CalculateWatched(calculation, err);
     } catch (const ZelkEngine::ZelkCalculatorException& e) {
         if (json) {
             out << nlohmann::json{{"error", {{"code", e.code()}, {"message", e.message()}}}}.dump()

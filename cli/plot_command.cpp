@@ -4,6 +4,7 @@
 #include "app/window/calculation_error_text.h"
 #include "app/zelk_options.h"
 #include "cli/exit_codes.h"
+#include "cli/watched_calculation.h"
 #include "engine/calculation_case.h"
 #include "engine/calculation_driver.h"
 #include "engine/design_case.h"
@@ -106,7 +107,7 @@ int RunPlot(const PlotRequest& request, std::ostream& out, std::ostream& err) {
         }
     }
     try {
-        ZelkEngine::Calculate(calculation);
+        CalculateWatched(calculation, err);
     } catch (const ZelkEngine::ZelkCalculatorException& e) {
         err << "zelk-cli: "
             << app::calculationErrorText(e.code(), e.message(), e.value1(), e.value2()) << '\n';

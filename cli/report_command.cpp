@@ -5,6 +5,7 @@
 #include "app/zelk_options.h"
 #include "calculators/design_links.h"
 #include "cli/exit_codes.h"
+#include "cli/watched_calculation.h"
 #include "engine/calculation_driver.h"
 #include "engine/design_case.h"
 #include "engine/zelk_calculator_exception.h"
@@ -93,7 +94,7 @@ int RunReport(const ReportRequest& request, std::ostream& out, std::ostream& err
     ZelkEngine::CalculationCase calculation =
         app::BuildCalculationCase(design, options.RoundedForRun());
     try {
-        ZelkEngine::Calculate(calculation);
+        CalculateWatched(calculation, err);
     } catch (const ZelkEngine::ZelkCalculatorException& e) {
         err << "report: "
             << OneLine(app::calculationErrorText(e.code(), e.what(), e.value1(), e.value2()))

@@ -1,13 +1,16 @@
 #include "engine/calculation_case.h"
 #include "engine/calculation_driver.h"
 
+#include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -136,6 +139,59 @@ TEST(ZelkCli, AnOutputThatCannotBeWrittenIsAnErrorAndAClosedPipeEndsQuietly) {
         EXPECT_EQ(closed.out, "status 141\n");
     }
     std::remove(path.c_str());
+}
+
+// A batch whose second case is a calculation of some seconds: it shows its progress on standard
+// error, Ctrl+C stops it, and the first case's result has been written.
+TEST(ZelkCli, ALongCalculationShowsProgressAndCtrlCStopsIt) {
+    const std::string path = ::testing::TempDir() + "zelk_cli_long.jsonl";
+    std::ofstream(path) << "{\"id\": 1}\n{\"id\": 2, \"dXMax\": 1, \"NTimeSteps\": 40000}\n";
+    int out[2];
+    int err[2];
+    ASSERT_EQ(pipe(out), 0);
+    ASSERT_EQ(pipe(err), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        for (int fd : {out[0], out[1], err[0], err[1]}) {
+            close(fd);
+        }
+        std::signal(SIGINT, SIG_DFL);
+        execl(ZELK_CLI_PATH, ZELK_CLI_PATH, "calculate", "--cases", path.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    std::string errors;
+    char buffer[4096];
+    while (errors.find("calculating") == std::string::npos) {
+        const ssize_t n = read(err[0], buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
+        }
+        errors.append(buffer, static_cast<std::size_t>(n));
+    }
+    ASSERT_NE(errors.find("zelk-cli: calculating, "), std::string::npos) << errors;
+    kill(pid, SIGINT);
+    std::string results;
+    for (ssize_t n = 0; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+        results.append(buffer, static_cast<std::size_t>(n));
+    }
+    for (ssize_t n = 0; (n = read(err[0], buffer, sizeof buffer)) > 0;) {
+        errors.append(buffer, static_cast<std::size_t>(n));
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(out[0]);
+    close(err[0]);
+    std::remove(path.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    EXPECT_NE(errors.find("zelk-cli: interrupted"), std::string::npos) << errors;
+    EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 1);
+    EXPECT_EQ(nlohmann::json::parse(results)["id"], 1);
 }
 
 }  // namespace
