@@ -149,6 +149,48 @@ TEST_F(UpdateCheckViewTest, AnAddressThatIsNotAWebAddressIsShownAsTextAndNeverOp
     EXPECT_TRUE(m_opened.empty());
 }
 
+TEST_F(UpdateCheckViewTest, AnAddressWithUserInformationIsShownAsTextAndNeverOpened) {
+    ASSERT_TRUE(m_server.start());
+    for (const char* address :
+         {"http://x@host", "https://www.example.com@evil.example/setup-4.0.0.exe"}) {
+        SCOPED_TRACE(address);
+        m_server.writeUpdateFile(std::string("4.0.0\n") + address + "\n");
+        app::CAboutDlg about;
+        auto view = makeView(about);
+        about.show();
+        check(about);
+        ASSERT_TRUE(about.linkLine()->isVisible());
+        EXPECT_EQ(about.linkLine()->textFormat(), Qt::PlainText);
+        EXPECT_EQ(about.linkLine()->text(), QString::fromUtf8(address));
+        clickLink(about);
+    }
+    EXPECT_TRUE(m_opened.empty());
+}
+
+TEST_F(UpdateCheckViewTest, WithoutAServerTheBoxSaysCheckingIsNotConfigured) {
+    for (const int language : {app::kEnglish, app::kSpanish}) {
+        app::applyUiLanguage(language);
+        app::CAboutDlg about;
+        app::CUpdateCheckView view(about, app::UpdateServer{});
+        about.show();
+        EXPECT_FALSE(about.updateButton()->isEnabled());
+        EXPECT_TRUE(about.statusLine()->isVisible());
+        EXPECT_EQ(about.statusLine()->text(),
+                  language == app::kEnglish
+                      ? QStringLiteral("Update checking is not configured.")
+                      : QStringLiteral("La búsqueda de actualizaciones no está configurada."));
+        emit about.updateCheckRequested();
+        EXPECT_FALSE(view.manager().IsRunning());
+    }
+    app::applyUiLanguage(app::kEnglish);
+    // A configured server keeps the button usable and the status line hidden until a check.
+    app::CAboutDlg about;
+    auto view = makeView(about);
+    about.show();
+    EXPECT_TRUE(about.updateButton()->isEnabled());
+    EXPECT_FALSE(about.statusLine()->isVisible());
+}
+
 TEST_F(UpdateCheckViewTest, ClosingTheBoxDuringASlowCheckReturnsQuicklyAndShowsNothing) {
     ASSERT_TRUE(m_server.start(/*silent=*/true));
     QElapsedTimer clock;
