@@ -1,5 +1,6 @@
 #include "app/qt/calculation_runner.h"
 
+#include "app/qt/calculation_session.h"
 #include "engine/calculation_case.h"
 #include "engine/calculation_driver.h"
 
@@ -17,6 +18,8 @@ CalculationRunner& runner() {
 void runCalculation(ZelkEngine::CalculationCase& calculationCase) {
     if (runner()) {
         runner()(calculationCase);
+    } else if (CalculationSession* session = CalculationSession::current()) {
+        session->calculate(calculationCase);
     } else {
         ZelkEngine::Calculate(calculationCase);
     }

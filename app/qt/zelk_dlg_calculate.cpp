@@ -3,6 +3,7 @@
 #include "app/case_builder.h"
 #include "app/qt/calculate_button.h"
 #include "app/qt/calculation_runner.h"
+#include "app/qt/calculation_session.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/main_menu.h"
 #include "app/qt/message_service.h"
@@ -17,6 +18,7 @@
 #include "app/window/pre_calculation_check.h"
 #include "app/window/results_text.h"
 #include "calculators/design_links.h"
+#include "engine/calculation_progress.h"
 #include "engine/zelk_calculator_exception.h"
 #include "files/lenient_number.h"
 #include "units/qt/ex_combo.h"
@@ -73,7 +75,21 @@ bool CZelkDlg::calculate() {
     if (!commitControls(true)) {
         return false;
     }
-    if (!runCalculation()) {
+    // The passes write what they compute back into the inputs; a calculation the user cancels
+    // leaves the design, and the results on show, as they were before it started.
+    const ZelkEngine::DesignCase before = m_design;
+    const QString strokeRateBefore = m_inputs->strokeRate->text();
+    const QString pumpEfficiencyBefore = m_inputs->pumpEfficiency->text();
+    try {
+        CalculationSession session(this);
+        if (!runCalculation()) {
+            return false;
+        }
+    } catch (const ZelkEngine::CalculationCancelled&) {
+        m_design = before;
+        m_inputs->strokeRate->setText(strokeRateBefore);
+        m_inputs->pumpEfficiency->setText(pumpEfficiencyBefore);
+        refreshControls();
         return false;
     }
     m_hasResults = true;
