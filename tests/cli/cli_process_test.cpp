@@ -23,8 +23,8 @@ struct CliRun {
     std::string out;
 };
 
-CliRun runCli(const std::string& arguments) {
-    const std::string command = std::string(ZELK_CLI_PATH) + " " + arguments + " 2>&1";
+// Runs a shell command line and gives its exit status and what it wrote on the pipe.
+CliRun runCommand(const std::string& command) {
     CliRun run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -38,6 +38,10 @@ CliRun runCli(const std::string& arguments) {
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+CliRun runCli(const std::string& arguments) {
+    return runCommand(std::string(ZELK_CLI_PATH) + " " + arguments + " 2>&1");
 }
 
 TEST(ZelkCli, DefaultDesignReport) {
@@ -93,22 +97,9 @@ TEST(ZelkCli, BatchFile) {
     EXPECT_EQ(count, 3);
 }
 
-// Runs a shell command line and gives its exit status and what it wrote on standard error.
+// Runs a line of sh and gives its exit status and what it wrote on standard error.
 CliRun runShell(const std::string& line) {
-    const std::string command = "sh -c '" + line + "' 2>&1 >/dev/null";
-    CliRun run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        run.out.append(buffer.data(), n);
-    }
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return runCommand("sh -c '" + line + "' 2>&1 >/dev/null");
 }
 
 TEST(ZelkCli, AnOutputThatCannotBeWrittenIsAnErrorAndAClosedPipeEndsQuietly) {

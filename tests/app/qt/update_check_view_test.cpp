@@ -125,10 +125,9 @@ TEST_F(UpdateCheckViewTest, OutcomesWithoutADownload) {
 TEST_F(UpdateCheckViewTest, AnAddressThatIsNotAWebAddressIsShownAsTextAndNeverOpened) {
     ASSERT_TRUE(m_server.start());
     const char* addresses[] = {
-        "file:///etc/passwd",
-        "<a href=\"file:///etc/passwd\">https://www.example.com/</a>",
-        "javascript:alert(1)",
-        "/usr/bin/xterm",
+        "file:///etc/passwd",  "<a href=\"file:///etc/passwd\">https://www.example.com/</a>",
+        "javascript:alert(1)", "/usr/bin/xterm",
+        "http://x@host",       "https://www.example.com@evil.example/setup-4.0.0.exe",
     };
     for (const char* address : addresses) {
         SCOPED_TRACE(address);
@@ -145,24 +144,6 @@ TEST_F(UpdateCheckViewTest, AnAddressThatIsNotAWebAddressIsShownAsTextAndNeverOp
         clickLink(about);
         QTest::mouseClick(about.linkLine(), Qt::LeftButton);
         EXPECT_FALSE(about.linkLine()->openExternalLinks());
-    }
-    EXPECT_TRUE(m_opened.empty());
-}
-
-TEST_F(UpdateCheckViewTest, AnAddressWithUserInformationIsShownAsTextAndNeverOpened) {
-    ASSERT_TRUE(m_server.start());
-    for (const char* address :
-         {"http://x@host", "https://www.example.com@evil.example/setup-4.0.0.exe"}) {
-        SCOPED_TRACE(address);
-        m_server.writeUpdateFile(std::string("4.0.0\n") + address + "\n");
-        app::CAboutDlg about;
-        auto view = makeView(about);
-        about.show();
-        check(about);
-        ASSERT_TRUE(about.linkLine()->isVisible());
-        EXPECT_EQ(about.linkLine()->textFormat(), Qt::PlainText);
-        EXPECT_EQ(about.linkLine()->text(), QString::fromUtf8(address));
-        clickLink(about);
     }
     EXPECT_TRUE(m_opened.empty());
 }
