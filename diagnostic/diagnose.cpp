@@ -196,6 +196,13 @@ DiagnosticResult Diagnose(const RodModel& model, const SurfaceCard& card,
     }
     solveAt(model, spectrum, period, damping, solution);
     result.m_dampingFactor = damping;
+    // Numbers near the largest a double holds overflow on the way down the string.
+    for (std::size_t k = 0; k < points; ++k) {
+        if (!std::isfinite(solution.m_positions[k]) || !std::isfinite(solution.m_loads[k])) {
+            throw DiagnosticError(DiagnosticError::kNotFinite,
+                                  "The card's numbers are too large to be diagnosed.");
+        }
+    }
 
     const PumpCardFeatures& f = solution.m_features;
     const double lowest = f.m_lowestPositionIn;

@@ -73,6 +73,7 @@ public:
         kPointNotNumber = 4,
         kBadDamping = 5,
         kNoStroke = 6,
+        kNotFinite = 7,
     };
     DiagnosticError(Code code, const std::string& message, double value = 0.0)
         : std::runtime_error(message), m_code(code), m_value(value) {}

@@ -18,7 +18,11 @@ constexpr double kLeastLevelGap = 0.02;
 constexpr double kLowerQuarter = 0.25;
 constexpr double kUpperQuarter = 0.75;
 
+// Median of the finite values; NaN when there are none.
 double median(std::vector<double> values) {
+    values.erase(
+        std::remove_if(values.begin(), values.end(), [](double v) { return !std::isfinite(v); }),
+        values.end());
     if (values.empty()) {
         return std::nan("");
     }

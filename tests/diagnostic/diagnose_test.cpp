@@ -61,6 +61,9 @@ TEST(Diagnose, RefusesCardsItCannotDiagnose) {
     SurfaceCard still = good;
     std::fill(still.m_positionsIn.begin(), still.m_positionsIn.end(), 12.0);
     EXPECT_EQ(errorOf(still), DiagnosticError::kNoStroke);
+    SurfaceCard huge = good;
+    std::fill(huge.m_loadsLb.begin(), huge.m_loadsLb.end(), 1e306);  // finite, their sum not
+    EXPECT_EQ(errorOf(huge), DiagnosticError::kNotFinite);
     DiagnosticOptions badDamping;
     badDamping.m_hasDampingFactor = true;
     badDamping.m_dampingFactor = -0.1;

@@ -166,7 +166,7 @@ TEST(DiagnosticContent, EveryWarningAndErrorHasAText) {
             EXPECT_FALSE(
                 DiagnosticWarningText(static_cast<diagnostic::DiagnosticWarning>(w)).empty());
         }
-        for (int code = 1; code <= 6; ++code) {
+        for (int code = 1; code <= 7; ++code) {
             const diagnostic::DiagnosticError error(
                 static_cast<diagnostic::DiagnosticError::Code>(code), "english", 3.0);
             EXPECT_NE(DiagnosticErrorText(error), "english") << code;
