@@ -41,7 +41,8 @@ SurfaceCard resampled(const SurfaceCard& card, std::size_t points) {
 class Robustness : public ::testing::TestWithParam<RoundTripDesign> {};
 
 // Ten noisy copies of each predicted card: the pump card stays within 3 % RMS of the
-// prediction and the fillage within 3 points of the clean card's.
+// prediction and the fillage within 3 points of the clean card's; the automatic damping stays
+// within 5 % of the design's.
 TEST_P(Robustness, OnePercentNoise) {
     const RoundTripDesign& design = GetParam();
     const ZelkEngine::CalculationCase predicted = PredictOnFineGrid(design.m_case);
@@ -49,18 +50,25 @@ TEST_P(Robustness, OnePercentNoise) {
     const DiagnosticResult reference = DiagnoseCase(design.m_case, clean, DiagnosticOptions{});
     double worstRms = 0.0;
     double worstFillage = 0.0;
+    double worstDamping = 0.0;
+    DiagnosticOptions automatic;
+    automatic.m_isAutoDamping = true;
     for (unsigned seed = 1; seed <= 10; ++seed) {
-        const DiagnosticResult noisy =
-            DiagnoseCase(design.m_case, withNoise(clean, seed, 0.01), DiagnosticOptions{});
+        const SurfaceCard card = withNoise(clean, seed, 0.01);
+        const DiagnosticResult noisy = DiagnoseCase(design.m_case, card, DiagnosticOptions{});
+        const double found = DiagnoseCase(design.m_case, card, automatic).m_dampingFactor;
+        worstDamping = std::max(
+            worstDamping, std::fabs(found / design.m_case.Settings.DampingFactor - 1.0) * 100.0);
         const RoundTripError error = CompareWithPrediction(predicted, noisy);
         worstRms = std::max(worstRms, error.m_rmsLoadPercent);
         worstFillage =
             std::max(worstFillage, std::fabs(noisy.m_fillagePercent - reference.m_fillagePercent));
     }
-    std::printf("| %s | noise: worst RMS %.2f %%, fillage moved %.2f points |\n",
-                design.m_name.c_str(), worstRms, worstFillage);
+    std::printf("| %s | noise: worst RMS %.2f %%, fillage moved %.2f points, damping %.1f %% |\n",
+                design.m_name.c_str(), worstRms, worstFillage, worstDamping);
     EXPECT_LE(worstRms, 3.0);
     EXPECT_LT(worstFillage, 3.0);
+    EXPECT_LT(worstDamping, 5.0);
 }
 
 TEST_P(Robustness, FiftyPointsGiveTheFillageOfFiveHundred) {
@@ -69,6 +77,8 @@ TEST_P(Robustness, FiftyPointsGiveTheFillageOfFiveHundred) {
     const DiagnosticResult coarse = DiagnoseCase(design.m_case, resampled(card, 50), {});
     const DiagnosticResult fine = DiagnoseCase(design.m_case, resampled(card, 500), {});
     EXPECT_EQ(coarse.m_pumpLoadsLb.size(), 50u);
+    std::printf("| %s | fillage %.2f at 50 points, %.2f at 500 |\n", design.m_name.c_str(),
+                coarse.m_fillagePercent, fine.m_fillagePercent);
     EXPECT_NEAR(coarse.m_fillagePercent, fine.m_fillagePercent, 2.0);
 }
 
