@@ -179,4 +179,20 @@ TEST(ZelkCliDiagnose, ExitStatuses) {
     std::remove(tabbed.c_str());
 }
 
+// The worked example of the README and the user guide, as they print it.
+TEST(ZelkCliDiagnose, WorkedExample) {
+    const CliRun run = runCli(std::string("diagnose ") + ZELK_EXAMPLES_DIR +
+                              "/pounding_well.dyn --set StrokeRate=9");
+    ASSERT_EQ(run.status, 0) << run.out;
+    for (const char* line :
+         {"Gross Pump Stroke                   96.67 in",
+          "Net Pump Stroke                     42.99 in",
+          "Pump Fillage                        44.5 %",
+          "Fluid Load on the Plunger           3876 lb",
+          "Production Rate                     96.4 bbl/day",
+          "Pump fillage is below 60 %: the barrel does not fill (fluid pound or gas)."}) {
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    }
+}
+
 }  // namespace
