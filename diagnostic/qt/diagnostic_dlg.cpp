@@ -9,7 +9,6 @@
 #include "report/diagnostic_report_content.h"
 #include "report/diagnostic_report_mgr.h"
 #include "report/qt/pdf_report_printer.h"
-#include "report/qt/qt_report_printer.h"
 #include "report/qt/reports_dlg.h"
 #include "units/data_object.h"
 #include "units/units_manager.h"
@@ -25,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -198,14 +196,8 @@ void CDiagnosticDlg::fillReport(report::CDiagnosticReportMgr& mgr) {
 void CDiagnosticDlg::onPrint() {
     report::CDiagnosticReportMgr mgr;
     fillReport(mgr);
-    if (m_printer != nullptr) {
-        mgr.Print(*m_printer);
-    } else {
-        QPrinter printer(QPrinter::HighResolution);
-        report::QtReportPrinter target(printer, this);
-        if (mgr.Print(target) == report::PrintResult::kFailed) {
-            QMessageBox::critical(this, text(238), text(5235));
-        }
+    if (report::PrintReportOn(mgr, m_printer, this) == report::PrintResult::kFailed) {
+        QMessageBox::critical(this, text(238), text(5235));
     }
     // Printing laid the plot out for the page; give it back its window size.
     redrawPlot();
@@ -214,12 +206,7 @@ void CDiagnosticDlg::onPrint() {
 void CDiagnosticDlg::onPrintPreview() {
     report::CDiagnosticReportMgr mgr;
     fillReport(mgr);
-    if (m_viewer != nullptr) {
-        mgr.Preview(*m_viewer);
-    } else {
-        report::QtReportViewer viewer(this);
-        mgr.Preview(viewer);
-    }
+    report::PreviewReportIn(mgr, m_viewer, this);
     redrawPlot();
 }
 

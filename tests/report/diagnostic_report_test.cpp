@@ -1,6 +1,7 @@
 #include "app/language.h"
 #include "report/diagnostic_report_content.h"
 #include "report/diagnostic_report_mgr.h"
+#include "tests/report/text_lines.h"
 #include "units/dcl_manager.h"
 
 #include <cmath>
@@ -13,18 +14,6 @@
 
 namespace report {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (char c : text) {
-        if (c == '\n') {
-            lines.emplace_back();
-        } else {
-            lines.back() += c;
-        }
-    }
-    return lines;
-}
 
 std::string Fixed(double value, int decimals) {
     char buffer[64];

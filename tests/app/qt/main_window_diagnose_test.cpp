@@ -11,6 +11,7 @@
 #include "plot/data_area_curve.h"
 #include "report/report.h"
 #include "report/report_mgr.h"
+#include "tests/app/qt/counting_viewer.h"
 #include "tests/app/qt/qstring_printer.h"
 #include "units/preferences_store.h"
 #include "units/units_category.h"
@@ -40,18 +41,6 @@ double shownValue(const diagnostic::CDiagnosticDlg& dialog, const QString& label
     text.remove(QLatin1Char(','));
     return text.split(QLatin1Char(' ')).value(0).toDouble();
 }
-
-class CountingViewer : public report::ReportViewer {
-public:
-    void ShowReport(report::CReport& shown, const std::string& title) override {
-        ++count;
-        lastTitle = title;
-        pages = shown.GetPageCount();
-    }
-    int count = 0;
-    int pages = 0;
-    std::string lastTitle;
-};
 
 class DiagnoseTest : public ::testing::Test {
 protected:
