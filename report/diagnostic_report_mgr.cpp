@@ -20,7 +20,7 @@ void CDiagnosticReportMgr::Build() {
     AddCaption(page, "Title", 0.25, 1.0, 7.0, 0.35, m_title, 20.0);
     AddCaption(page, "Results", 0.25, 1.625, 3.5, 0.25, app::loadString(5417), 16.0);
     AddColumns(page, "ResultsData", 0.25, 1.875, 3.625, 3.25, m_valueLabels, m_values, 10.0);
-    AddCaption(page, "Plots", 4.0, 1.625, 3.0, 0.25, app::loadString(5419), 16.0);
+    AddCaption(page, "Plots", 4.0, 1.625, 3.0, 0.25, app::loadString(170), 16.0);
     AddPlot(page, "PumpPlot", 4.0, 1.875, 4.25, 3.25, m_cardPlot);
     AddCaption(page, "WarningsHeader", 0.25, 5.375, 3.0, 0.25, app::loadString(5420), 16.0);
     AddColumns(page, "WarningsData", 0.25, 5.625, 8.0, 1.0, m_warnings, std::string(), 8.0);

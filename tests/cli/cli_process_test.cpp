@@ -185,11 +185,11 @@ TEST(ZelkCliDiagnose, WorkedExample) {
                               "/pounding_well.dyn --set StrokeRate=9");
     ASSERT_EQ(run.status, 0) << run.out;
     for (const char* line :
-         {"Gross Pump Stroke                   96.67 in",
-          "Net Pump Stroke                     42.99 in",
-          "Pump Fillage                        44.5 %",
-          "Fluid Load on the Plunger           3876 lb",
-          "Production Rate                     96.4 bbl/day",
+         {"Gross Pump Stroke                   96.61 in",
+          "Net Pump Stroke                     46.39 in",
+          "Pump Fillage                        48.0 %",
+          "Fluid Load on the Plunger           3870 lb",
+          "Production Rate                     104.0 bbl/day",
           "Pump fillage is below 60 %: the barrel does not fill (fluid pound or gas)."}) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     }

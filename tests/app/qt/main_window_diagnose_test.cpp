@@ -1,4 +1,5 @@
 #include "app/language.h"
+#include "app/qt/design_input_panel.h"
 #include "app/qt/main_menu.h"
 #include "app/qt/message_service.h"
 #include "app/qt/results_panel.h"
@@ -9,6 +10,7 @@
 #include "diagnostic/qt/diagnostic_dlg.h"
 #include "plot/data_area.h"
 #include "plot/data_area_curve.h"
+#include "report/qt/reports_dlg.h"
 #include "report/report.h"
 #include "report/report_mgr.h"
 #include "tests/app/qt/counting_viewer.h"
@@ -21,11 +23,14 @@
 #include <fstream>
 #include <memory>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +213,46 @@ TEST_F(DiagnoseTest, SpanishTexts) {
     app::applyUiLanguage(app::kEnglish);
     EXPECT_EQ(title, QStringLiteral("Análisis de Diagnóstico"));
     EXPECT_TRUE(labels.contains(QStringLiteral("Llenado de la Bomba"))) << labels.toStdString();
+}
+
+// The worked example of the user guide in the window: the default design at 9 SPM and the
+// pounding card of docs/examples. Writes the pictures of the dialog and of its report preview
+// when ZELK_SCREENSHOT_DIR names a folder.
+TEST_F(DiagnoseTest, WorkedExampleAndScreenshots) {
+    m_window->inputs()->strokeRate->setText(QStringLiteral("9"));
+    ASSERT_TRUE(m_window->calculate());
+    ASSERT_TRUE(m_window->overlayDynFile(QStringLiteral(ZELK_EXAMPLES_DIR) +
+                                         QStringLiteral("/pounding_well.dyn")));
+    const QString folder = qEnvironmentVariable("ZELK_SCREENSHOT_DIR");
+    bool ran = false;
+    m_window->setDiagnosticDialogRunner([&](diagnostic::CDiagnosticDlg& dialog) {
+        ran = true;
+        EXPECT_NEAR(shownValue(dialog, QStringLiteral("Pump Fillage")), 48.0, 0.05);
+        EXPECT_NEAR(shownValue(dialog, QStringLiteral("Net Pump Stroke")), 46.39, 0.005);
+        EXPECT_TRUE(dialog.warnings()->text().startsWith(QStringLiteral("Pump fillage is below")));
+        if (folder.isEmpty()) {
+            return;
+        }
+        dialog.resize(1000, 560);
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(
+            dialog.grab().save(QDir(folder).filePath(QStringLiteral("diagnostic_dlg.png"))));
+        bool saved = false;
+        QTimer::singleShot(0, [&saved, &folder] {
+            auto* preview = qobject_cast<report::CReportsDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(preview, nullptr);
+            preview->resize(900, 860);
+            QApplication::processEvents();
+            saved = preview->grab().save(
+                QDir(folder).filePath(QStringLiteral("diagnostic_report.png")));
+            preview->close();
+        });
+        dialog.onPrintPreview();
+        EXPECT_TRUE(saved);
+    });
+    EXPECT_TRUE(m_window->diagnoseDynFile());
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace
