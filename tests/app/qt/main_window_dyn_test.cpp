@@ -12,6 +12,7 @@
 #include "plot/line_annotation.h"
 #include "report/report.h"
 #include "report/report_mgr.h"
+#include "tests/app/qt/counting_viewer.h"
 #include "tests/app/qt/qstring_printer.h"
 #include "units/data_object.h"
 #include "units/dcl_manager.h"
@@ -64,18 +65,6 @@ void resetLoadUnit() {
     units::CUnitsCategory* category = units::FindCategory("SMALL_WEIGHT");
     units::UnitsManager()->SetUnitForCaption(category->GetCaption(), units::FindUnit("LB"));
 }
-
-class CountingViewer : public report::ReportViewer {
-public:
-    void ShowReport(report::CReport& shown, const std::string& title) override {
-        ++count;
-        lastTitle = title;
-        pages = shown.GetPageCount();
-    }
-    int count = 0;
-    int pages = 0;
-    std::string lastTitle;
-};
 
 class DynOverlayTest : public ::testing::Test {
 protected:
