@@ -27,11 +27,14 @@ void registerCalculateCommand(CLI::App& app) {
     command->add_option("--cases", request->m_casesPath,
                         "Batch: one JSON case per line, one JSON result line per case");
     command->callback([request, designPath]() {
-        std::string error;
-        if (!designPath->empty() &&
-            !LoadDesignForCalculation(*designPath, request->m_baseCase, error)) {
-            std::cerr << "zelk-cli: " << error << '\n';
-            throw CLI::RuntimeError(kExitUsage);
+        if (!designPath->empty()) {
+            std::string error;
+            DesignToCalculate loaded;
+            if (!LoadDesignForCalculation(*designPath, loaded, error)) {
+                std::cerr << "zelk-cli: " << error << '\n';
+                throw CLI::RuntimeError(kExitUsage);
+            }
+            request->m_design = loaded;
         }
         const int status = RunCalculate(*request, std::cout, std::cerr);
         std::cout.flush();

@@ -38,11 +38,4 @@ QString valueWithUnit(const char* category, const char* valueUnit, double value,
     return symbol.isEmpty() ? toQString(text) : toQString(text) + QLatin1Char(' ') + symbol;
 }
 
-DisplayBound displayBound(const std::string& category, double internalValue) {
-    const int row = units::CUnitsManager::CategoryIndexOf(category);
-    const std::string internalUnit = units::CUnitsManager::InternalUnitAt(row);
-    const double shown = toDisplayUnit(category.c_str(), internalUnit.c_str(), internalValue);
-    return DisplayBound{shown, units::CategoryUnitSymbol(category)};
-}
-
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/qt/message_service.h"
 #include "app/zelk_options.h"
+#include "design/result_warnings.h"
 #include "engine/calculation_case.h"
 #include "engine/design_case.h"
 #include "files/card_record.h"
@@ -80,7 +81,9 @@ public:
     int pictureNumber() const { return m_pictureNumber; }
     bool hasResults() const { return m_hasResults; }
     bool isPrintEnabled() const { return m_isPrintEnabled; }
+    /// The warnings about the results on show, one a line, in the current language.
     const std::string& warnings() const { return m_warnings; }
+    const std::vector<design::ResultWarning>& resultWarnings() const { return m_lastWarnings; }
 
 public slots:
     void onFileNew();
@@ -164,6 +167,8 @@ public:
 private:
     void hideResults();
     bool runCalculation();
+    /// Takes a calculated design back into the inputs: its linked and fed-back values.
+    void applyCalculatedDesign(const ZelkEngine::DesignCase& calculated);
     /// The range check before Calculate; shows every failing input in one box.
     bool passesPreCalculationCheck();
     /// The sucker rod report filled from the window (the plots stay the window's).
@@ -202,6 +207,7 @@ private:
     std::vector<double> m_dynLoads;
     bool m_hasTubingAnchorList = false;
     std::string m_warnings;
+    std::vector<design::ResultWarning> m_lastWarnings;
     // The edit the user is typing into: commits and refreshes leave its text alone.
     units::CExEdit* m_typingIn = nullptr;
     std::vector<MessageService::Message> m_heldMessages;

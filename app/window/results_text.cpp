@@ -68,16 +68,5 @@ bool isPumpEfficiencyRed(double efficiencyPercent) {
     return !(efficiencyPercent > 0.0 && efficiencyPercent <= 100.0);
 }
 
-std::string warningsText(double pumpDisplacement, bool isFiberglass, double fiberglassMinimumLoad) {
-    std::string text;
-    if (pumpDisplacement < 0.0) {
-        text += "\n" + loadString(375);
-    }
-    if (isFiberglass && fiberglassMinimumLoad < 0.0) {
-        text += "\n" + loadString(376);
-    }
-    return text;
-}
-
 }  // namespace results
 }  // namespace app

@@ -34,10 +34,6 @@ bool isFiberglassLoadingRed(double loadingPercent);
 /// The pump efficiency input is red when it is not in (0, 100] or not a number.
 bool isPumpEfficiencyRed(double efficiencyPercent);
 
-/// The warnings after a calculation: a line feed and a warning line for a negative pump rate and,
-/// for fiberglass and steel rods, for a negative fiberglass minimum load. Empty when none.
-std::string warningsText(double pumpDisplacement, bool isFiberglass, double fiberglassMinimumLoad);
-
 }  // namespace results
 
 }  // namespace app

@@ -61,16 +61,6 @@ TEST(ResultsText, RedHighlighting) {
     EXPECT_FALSE(results::isPumpEfficiencyRed(100.0));
 }
 
-TEST(ResultsText, WarningsOnlyForWhatApplies) {
-    app::setCurrentLanguage(app::kEnglish);
-    EXPECT_EQ(results::warningsText(10.0, true, 5.0), "");
-    EXPECT_EQ(results::warningsText(-1.0, false, -5.0),
-              "\nPump rate is negative. Pump is not moving fluid.");
-    EXPECT_EQ(results::warningsText(-1.0, true, -5.0),
-              "\nPump rate is negative. Pump is not moving fluid."
-              "\nFiberglass load is negative. The rod string will likely fail.");
-}
-
 TEST(CalculationErrorText, CodesShowTheirTableTextOtherwiseTheMessage) {
     app::setCurrentLanguage(app::kEnglish);
     EXPECT_EQ(app::calculationErrorText(2, "engine text", 0, 0), "Invalid taper size specified.");

@@ -1,5 +1,4 @@
 #include "app/app_preferences.h"
-#include "app/case_builder.h"
 #include "app/language.h"
 #include "app/qt/calculate_button.h"
 #include "app/qt/calculation_runner.h"
@@ -13,6 +12,7 @@
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
 #include "calculators/qt/sinker_bar_calculator_dlg.h"
+#include "design/case_builder.h"
 #include "engine/calculation_driver.h"
 #include "engine/zelk_calculator_exception.h"
 #include "plot/data_area.h"
@@ -500,8 +500,8 @@ TEST_F(MainWindowTest, DefaultDesignGivesWhatTheCommandLineProgramCalculates) {
     // the same case builder; the window must hand the engine exactly that design.
     ASSERT_TRUE(window().calculate());
     const app::ZelkOptions options = app::ZelkOptions().RoundedForRun();
-    ZelkEngine::CalculationCase expected = app::BuildCalculationCase(
-        app::WithOptionDefaults(ZelkEngine::DesignCase(), options), options);
+    ZelkEngine::CalculationCase expected = design::BuildCalculationCase(
+        design::WithOptionDefaults(ZelkEngine::DesignCase(), options), options);
     ZelkEngine::Calculate(expected);
     const ZelkEngine::ZelkResults& shown = window().lastCalculation().Results;
     const ZelkEngine::ZelkResults& cli = expected.Results;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "cli/calculate_runner.h"
+
+#include <string>
+
+namespace units {
+class CUnitsManager;
+}
+
+namespace cli {
+
+/// Reads a design file of either format as File > Open does in a fresh window: the built-in
+/// options stand for the stored ones (the command line keeps no preferences), the design's
+/// settings it lacks take their defaults, and a keyed-text file's numbers are turned from the
+/// display units it names into internal units. With `applyDisplayUnits` the catalogue's display
+/// units become the file's, as the window shows them. The options are as the file holds them.
+/// False with a one-line message when the file cannot be read or is no design.
+bool OpenDesign(const std::string& path, units::CUnitsManager& catalogue, bool applyDisplayUnits,
+                DesignToCalculate& opened, std::string& error);
+
+/// `OpenDesign` for a calculation: the options to two decimals, as a run keeps them.
+bool LoadDesignForCalculation(const std::string& path, DesignToCalculate& loaded,
+                              std::string& error);
+
+}  // namespace cli
