@@ -107,7 +107,7 @@ CalculationOutcome CalculateDesign(const CalculationRequest& request) {
         }
         outcome.m_calculation = std::move(c);
     }
-    outcome.m_warnings = ResultWarnings(outcome.m_calculation);
+    outcome.m_warnings = report::ResultWarnings(outcome.m_calculation);
     return outcome;
 }
 

@@ -3,10 +3,10 @@
 #include "app/zelk_options.h"
 #include "design/design_links.h"
 #include "design/pre_calculation_check.h"
-#include "design/result_warnings.h"
 #include "engine/calculation_case.h"
 #include "engine/design_case.h"
 #include "engine/zelk_calculator_exception.h"
+#include "report/result_warnings.h"
 
 #include <optional>
 #include <string>
@@ -56,7 +56,7 @@ struct CalculationOutcome {
     /// The engine case of the last pass; its results are meaningful only on success.
     ZelkEngine::CalculationCase m_calculation;
     /// The warnings about the results of the last pass.
-    std::vector<ResultWarning> m_warnings;
+    std::vector<report::ResultWarning> m_warnings;
     /// Engine passes made (the slippage runs between them not counted).
     int m_passes = 0;
 

@@ -2,10 +2,10 @@
 
 #include "app/qt/message_service.h"
 #include "app/zelk_options.h"
-#include "design/result_warnings.h"
 #include "engine/calculation_case.h"
 #include "engine/design_case.h"
 #include "files/card_record.h"
+#include "report/result_warnings.h"
 
 #include <functional>
 #include <memory>
@@ -83,7 +83,7 @@ public:
     bool isPrintEnabled() const { return m_isPrintEnabled; }
     /// The warnings about the results on show, one a line, in the current language.
     const std::string& warnings() const { return m_warnings; }
-    const std::vector<design::ResultWarning>& resultWarnings() const { return m_lastWarnings; }
+    const std::vector<report::ResultWarning>& resultWarnings() const { return m_lastWarnings; }
 
 public slots:
     void onFileNew();
@@ -207,7 +207,7 @@ private:
     std::vector<double> m_dynLoads;
     bool m_hasTubingAnchorList = false;
     std::string m_warnings;
-    std::vector<design::ResultWarning> m_lastWarnings;
+    std::vector<report::ResultWarning> m_lastWarnings;
     // The edit the user is typing into: commits and refreshes leave its text alone.
     units::CExEdit* m_typingIn = nullptr;
     std::vector<MessageService::Message> m_heldMessages;

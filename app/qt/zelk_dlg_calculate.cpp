@@ -13,11 +13,12 @@
 #include "app/string_table.h"
 #include "app/text_format.h"
 #include "app/window/calculation_error_text.h"
-#include "app/window/results_text.h"
 #include "design/case_builder.h"
 #include "design/design_calculation.h"
 #include "engine/zelk_calculator_exception.h"
 #include "files/lenient_number.h"
+#include "report/result_warnings.h"
+#include "report/shown_results.h"
 #include "units/qt/ex_combo.h"
 #include "units/qt/ex_edit.h"
 
@@ -125,7 +126,7 @@ bool CZelkDlg::runCalculation() {
     // A calculation that stops part way keeps the results on show.
     m_lastCase = outcome.m_calculation;
     m_lastWarnings = outcome.m_warnings;
-    m_warnings = design::ResultWarningsText(outcome.m_warnings);
+    m_warnings = report::ResultWarningsText(outcome.m_warnings);
     return true;
 }
 
@@ -161,67 +162,26 @@ void CZelkDlg::hideResults() {
 
 void CZelkDlg::showResults() {
     const ZelkEngine::ZelkResults& r = m_lastCase.Results;
-    const bool isFiberglass = m_lastCase.Inputs.RodType == 1;
-    const double pumpEfficiency = m_lastCase.Settings.PumpEfficiency;
-    auto rate = [](double v) {
-        return valueWithUnit("FLOWRATE", "BBL_D", v, results::rateFormat(v));
-    };
-    auto power = [](double v) { return valueWithUnit("POWER", "HP", v, results::powerFormat(v)); };
+    const report::ShownResults shown = report::ShowResults(m_lastCase);
     std::vector<ResultRow> rows;
-    const bool isRateRed = results::isRateRed(r.PumpDisplacement);
-    rows.push_back({toQString(results::displacementLabel()), rate(r.PumpDisplacement), isRateRed});
-    rows.push_back(
-        {toQString(results::productionLabel(pumpEfficiency)), rate(r.ProductionRate), isRateRed});
-    rows.push_back({uiText(158), toQString(results::rodTaperText(r.TaperPercentages)), false});
-    rows.push_back({uiText(159),
-                    toQString(formatText("%0.1f", {r.TopRodLoading})) + QStringLiteral(" %"),
-                    results::isTopRodLoadingRed(r.TopRodLoading)});
-    rows.push_back({uiText(160),
-                    toQString(results::unitRatingText(r.MinGearboxRating, r.MinStructureRating,
-                                                      m_lastCase.Inputs.StrokeLength)),
-                    false});
-    rows.push_back({uiText(161), power(r.MotorSize), false});
-    rows.push_back({uiText(162), power(r.PolishedRodPower), false});
-    rows.push_back({uiText(163), valueWithUnit("SMALL_WEIGHT0", "LB", r.WrfPlusFo), false});
-    rows.push_back({uiText(164), valueWithUnit("SMALL_WEIGHT0", "LB", r.BuoyantRodWeight), false});
-    if (m_lastCase.Inputs.UnitType == 3) {
-        rows.push_back(
-            {uiText(384), valueWithUnit("DIFFERENTIALPRESSURE", "PSI", r.AirPressure), false});
-    }
-    if (isFiberglass) {
-        rows.push_back(
-            {uiText(171), valueWithUnit("SMALL_WEIGHT0", "LB", r.FiberglassMaxLoad), false});
-        rows.push_back({uiText(173), valueWithUnit("SMALL_WEIGHT0", "LB", r.FiberglassMinLoad),
-                        results::isFiberglassMinimumRed(r.FiberglassMinLoad)});
-        rows.push_back({uiText(174),
-                        valueWithUnit("DIFFERENTIALPRESSURE0", "PSI", r.FiberglassMaxStress),
-                        false});
-        rows.push_back({uiText(183),
-                        valueWithUnit("DIFFERENTIALPRESSURE0", "PSI", r.FiberglassMinStress),
-                        results::isFiberglassMinimumRed(r.FiberglassMinStress)});
-        const QString loading = toQString(results::fiberglassLoadingText(r.FiberglassLoading));
-        rows.push_back({uiText(184),
-                        std::isnan(r.FiberglassLoading) ? loading : loading + QStringLiteral(" %"),
-                        results::isFiberglassLoadingRed(r.FiberglassLoading)});
+    for (const report::ShownValue& value : shown.list) {
+        rows.push_back({toQString(value.label), toQString(value.value), value.isRed});
     }
     m_results->setResultRows(rows);
-
-    m_results->setPlotValues(ResultsPanel::CardsLeft, {uiText(188), uiText(189), uiText(190)},
-                             {valueWithUnit("SMALL_WEIGHT", "LB", r.PPRL),
-                              valueWithUnit("SMALL_LENGTH", "IN", r.PumpStroke),
-                              toQString(formatText("%0.3f", {r.FoOverSKr}))});
-    m_results->setPlotValues(ResultsPanel::CardsMiddle, {uiText(191), uiText(192), uiText(193)},
-                             {valueWithUnit("SMALL_WEIGHT", "LB", r.MPRL),
-                              valueWithUnit("SMALL_LENGTH", "IN", r.StaticStretch),
-                              valueWithUnit("WEIGHT_PER_LENGTH", "LB_IN", r.RodSpringConstant)});
-    m_results->setPlotValues(ResultsPanel::CardsRight, {uiText(194), uiText(195), uiText(196)},
-                             {valueWithUnit("SMALL_WEIGHT", "LB", r.FluidLoad),
-                              valueWithUnit("SMALL_LENGTH", "IN", r.Overtravel),
-                              valueWithUnit("WEIGHT_PER_LENGTH", "LB_IN", r.TubingSpringConstant)});
-    m_results->setPlotValues(ResultsPanel::TorqueColumn, {uiText(197), uiText(198), uiText(199)},
-                             {valueWithUnit("ZELK_KINLB", "INLB", r.PeakTorque),
-                              valueWithUnit("ZELK_KINLB", "INLB", r.CounterbalanceMoment),
-                              valueWithUnit("SMALL_WEIGHT", "LB", r.CounterbalanceEffect)});
+    for (int column = 0; column < 4; ++column) {
+        QStringList labels;
+        QStringList values;
+        for (const report::ShownValue& value : shown.beside[static_cast<std::size_t>(column)]) {
+            labels << toQString(value.label);
+            values << toQString(value.value);
+        }
+        m_results->setPlotValues(column, labels, values);
+    }
+    QStringList warnings;
+    for (const report::ResultWarning& warning : m_lastWarnings) {
+        warnings << toQString(report::ResultWarningText(warning));
+    }
+    m_results->setWarnings(warnings);
 
     m_results->setCurves(r);
     refreshOverlayCurve();

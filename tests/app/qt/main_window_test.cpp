@@ -17,6 +17,8 @@
 #include "engine/zelk_calculator_exception.h"
 #include "plot/data_area.h"
 #include "plot/data_area_curve.h"
+#include "plot/plot.h"
+#include "plot/range.h"
 #include "plot/text_block.h"
 #include "report/qt/reports_dlg.h"
 #include "tests/app/qt/qstring_printer.h"
@@ -493,6 +495,56 @@ TEST_F(CalculateTest, ExportPdfWritesTheReportPageAndReportsAFailure) {
     app::MessageService::clearRecorded();
     EXPECT_FALSE(window().exportReportPdf(dir.filePath(QStringLiteral("no/such/folder/r.pdf"))));
     EXPECT_EQ(app::MessageService::recorded().size(), 1u);
+}
+
+// The report draws the window's own plots with the card plot's position scale on its page; the
+// window's pump velocity plot must keep scaling itself, or a longer stroke draws off its axis.
+TEST_F(MainWindowTest, ReportLeavesTheWindowsPlotsScalingThemselves) {
+    ASSERT_TRUE(window().calculate());
+    plot::CRange* position = window().resultsPanel()->velocityPlot().FindRange("XRange");
+    ASSERT_NE(position, nullptr);
+    ASSERT_EQ(position->AutoScale(), 1);
+    QTemporaryDir dir;
+    ASSERT_TRUE(window().exportReportPdf(dir.filePath(QStringLiteral("report.pdf"))));
+    EXPECT_EQ(position->AutoScale(), 1);
+
+    window().inputs()->strokeLength->setEditText(QStringLiteral("240"));
+    ASSERT_TRUE(window().calculate());
+    const std::vector<double>& pumpPosition = window().lastCalculation().Results.PumpPositionCurve;
+    const double longest = *std::max_element(pumpPosition.begin(), pumpPosition.end());
+    ASSERT_GT(longest, 150.0);
+    QApplication::processEvents();
+    window().grab();  // paints, and so lays out, the plots
+    EXPECT_GE(position->Max(), longest);
+}
+
+// A pump that moves no fluid still shows its results, with the warning beside them (in red
+// below the results list) and in a box; the language follows a change.
+TEST_F(MainWindowTest, NegativePumpRateIsWarnedInTheResults) {
+    app::DesignInputPanel* in = window().inputs();
+    in->pumpDepth->setEditText(QStringLiteral("12000"));
+    in->strokeLength->setEditText(QStringLiteral("48"));
+    in->pumpDiameter->setEditText(QStringLiteral("3.75"));
+    ASSERT_TRUE(window().calculate());
+    ASSERT_LT(window().lastCalculation().Results.PumpDisplacement, 0.0);
+    const QString warning = QStringLiteral("Pump rate is negative. Pump is not moving fluid.");
+    EXPECT_EQ(window().resultsPanel()->warnings(), QStringList{warning});
+    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(app::MessageService::recorded()[0].text, warning);
+    ASSERT_EQ(window().resultWarnings().size(), 1u);
+    EXPECT_STREQ(window().resultWarnings()[0].m_key, "NegativePumpRate");
+    chooseLanguage(1);
+    EXPECT_EQ(window().resultsPanel()->warnings(),
+              QStringList{QStringLiteral(
+                  "El caudal de la bomba es negativo. La bomba no está desplazando fluido.")});
+
+    // A design without a warning takes it away.
+    chooseLanguage(0);
+    in->pumpDepth->setEditText(QStringLiteral("5000"));
+    in->strokeLength->setEditText(QStringLiteral("100"));
+    in->pumpDiameter->setEditText(QStringLiteral("1.5"));
+    ASSERT_TRUE(window().calculate());
+    EXPECT_TRUE(window().resultsPanel()->warnings().isEmpty());
 }
 
 TEST_F(MainWindowTest, DefaultDesignGivesWhatTheCommandLineProgramCalculates) {

@@ -1,8 +1,8 @@
-#include "design/result_warnings.h"
+#include "report/result_warnings.h"
 
 #include "app/string_table.h"
 
-namespace design {
+namespace report {
 
 std::vector<ResultWarning> ResultWarnings(const ZelkEngine::CalculationCase& calculated) {
     const ZelkEngine::ZelkResults& r = calculated.Results;
@@ -28,4 +28,4 @@ std::string ResultWarningsText(const std::vector<ResultWarning>& warnings) {
     return text;
 }
 
-}  // namespace design
+}  // namespace report

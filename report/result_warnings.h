@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace design {
+namespace report {
 
 /// A warning about the results of a calculation: the results are shown, and the warning with
 /// them, wherever they are shown (window, report, text and JSON output).
@@ -26,4 +26,4 @@ std::string ResultWarningText(const ResultWarning& warning);
 /// The texts of all warnings, one a line, each ending in a line feed; empty when none.
 std::string ResultWarningsText(const std::vector<ResultWarning>& warnings);
 
-}  // namespace design
+}  // namespace report
