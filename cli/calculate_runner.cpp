@@ -104,6 +104,7 @@ std::vector<BatchCase> readBatch(const CalculateRequest& request, const CaseKeys
 // One case calculated: the engine case on success, else the failure's code and message.
 struct CaseResult {
     CalculationCase m_case;
+    std::vector<report::ResultWarning> m_warnings;
     bool m_succeeded = false;
     int m_code = 0;
     std::string m_message;
@@ -117,6 +118,7 @@ CaseResult calculate(const CalculateRequest& request, const CaseKeys& keys) {
         try {
             ZelkEngine::Calculate(result.m_case);
             result.m_succeeded = true;
+            result.m_warnings = report::ResultWarnings(result.m_case);
         } catch (const ZelkEngine::ZelkCalculatorException& e) {
             result.m_code = e.code();
             result.m_message = e.message();
@@ -129,6 +131,7 @@ CaseResult calculate(const CalculateRequest& request, const CaseKeys& keys) {
     run.m_adjust = [&keys](CalculationCase& c) { keys.Apply(c); };
     const design::CalculationOutcome outcome = design::CalculateDesign(run);
     result.m_case = outcome.m_calculation;
+    result.m_warnings = outcome.m_warnings;
     result.m_succeeded = outcome.Succeeded();
     if (!result.m_succeeded) {
         result.m_code = FailureCode(outcome);
@@ -143,7 +146,7 @@ int runBatch(const CalculateRequest& request, std::ostream& out) {
     for (const BatchCase& entry : cases) {
         const CaseResult result = calculate(request, entry.m_keys);
         if (result.m_succeeded) {
-            out << ResultJsonLine(result.m_case, entry.m_id) << '\n';
+            out << ResultJsonLine(result.m_case, result.m_warnings, entry.m_id) << '\n';
         } else {
             out << ErrorJsonLine(result.m_code, result.m_message, entry.m_id) << '\n';
             allSucceeded = false;
@@ -160,7 +163,8 @@ int runSingle(const CalculateRequest& request, std::ostream& out) {
             << '\n';
         return kExitEngine;
     }
-    out << (request.m_json ? ResultJsonLine(result.m_case) + "\n" : ResultsReport(result.m_case));
+    out << (request.m_json ? ResultJsonLine(result.m_case, result.m_warnings) + "\n"
+                           : ResultsReport(result.m_case, result.m_warnings));
     return kExitSuccess;
 }
 
@@ -204,6 +208,8 @@ std::string FailureMessageAsWindowShows(const design::CalculationOutcome& outcom
 }
 
 int RunCalculate(const CalculateRequest& request, std::ostream& out, std::ostream& err) {
+    // The text report, and the bounds of the check before calculating, in the chosen units.
+    ApplyOutputUnits(request.m_units, request.m_design ? &request.m_design->m_design : nullptr);
     try {
         return request.m_casesPath.empty() ? runSingle(request, out) : runBatch(request, out);
     } catch (const InputError& e) {

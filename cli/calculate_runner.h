@@ -30,6 +30,9 @@ struct CalculateRequest {
     std::vector<std::string> m_assignments;  ///< --set Key=Value, applied last, in order
     std::string m_casesPath;                 ///< --cases FILE.jsonl batch, empty when none
     bool m_json = false;                     ///< --json: results as one JSON line
+    /// --units: "us" or "si" for the text report; empty: the design file's display units, or
+    /// US without a design file. JSON keeps the engine's units.
+    std::string m_units;
 };
 
 /// The error code of a design calculation that stopped: the engine's code, or 1 (input

@@ -4,6 +4,7 @@
 #include "cli/calculate_runner.h"
 #include "cli/design_input.h"
 #include "cli/exit_codes.h"
+#include "cli/results_report.h"
 #include "design/case_builder.h"
 #include "design/design_calculation.h"
 #include "engine/calculation_driver.h"
@@ -61,6 +62,10 @@ int RunReport(const ReportRequest& request, std::ostream& out, std::ostream& err
         }
     }
 
+    if (!request.m_units.empty()) {
+        ApplyOutputUnits(request.m_units, nullptr);
+    }
+
     design::CalculationRequest run;
     run.m_design = opened.m_design;
     run.m_options = opened.m_options.RoundedForRun();
@@ -110,6 +115,11 @@ void registerReportCommand(CLI::App& app) {
     command->add_option("--png", request->m_pngPath, "Write a picture of the report page");
     command->add_option("--dpi", request->m_dpi, "Resolution of the picture, pixels per inch")
         ->check(CLI::Range(30, 600));
+    command
+        ->add_option("--units", request->m_units,
+                     "Units of the report: us or si (default: the design file's own display "
+                     "units, or us)")
+        ->check(CLI::IsMember({"us", "si"}));
     command->callback([request]() {
         const int status = RunReport(*request, std::cout, std::cerr);
         std::cout.flush();
