@@ -157,10 +157,13 @@ int RunCompare(const std::string& design, const std::string& cardPath, bool json
         nlohmann::json result = nlohmann::json::object();
         for (int q = 0; q < 4; ++q) {
             const files::ComparedValue& v = comparison.values[static_cast<std::size_t>(q)];
-            result[kNames[q]] = {{"predicted", number(v.predicted)},
-                                 {"imported", number(v.imported)},
-                                 {"difference", number(v.difference)},
-                                 {"percentDifference", number(v.percentDifference)}};
+            // A percent that cannot be worked out (a value not above 0) is null.
+            result[kNames[q]] = {
+                {"predicted", number(v.predicted)},
+                {"imported", number(v.imported)},
+                {"difference", number(v.difference)},
+                {"percentDifference", v.percentDifference < 0.0 ? nlohmann::json(nullptr)
+                                                                : number(v.percentDifference)}};
         }
         result["ZelkTVLoad"] = number(comparison.predictedTvLoad);
         result["ZelkSVLoad"] = number(comparison.predictedSvLoad);
@@ -177,9 +180,11 @@ int RunCompare(const std::string& design, const std::string& cardPath, bool json
         const files::ComparedValue& v = comparison.values[static_cast<std::size_t>(q)];
         const int decimals = q == 3 ? 3 : 1;
         const std::string label = std::string(kLabels[q]) + " (" + kUnits[q] + ")";
-        std::snprintf(line, sizeof line, "%-24s %12s %12s %12s %12s%%\n", label.c_str(),
+        const std::string percent = files::PercentDifferenceText(v.percentDifference, "n/a");
+        std::snprintf(line, sizeof line, "%-24s %12s %12s %12s %12s%s\n", label.c_str(),
                       fixed(v.predicted, decimals).c_str(), fixed(v.imported, decimals).c_str(),
-                      fixed(v.difference, decimals).c_str(), fixed(v.percentDifference, 1).c_str());
+                      fixed(v.difference, decimals).c_str(), percent.c_str(),
+                      v.percentDifference < 0.0 ? "" : "%");
         out << line;
     }
     std::snprintf(line, sizeof line, "%-24s %12s %12s\n", "TV Load (lb)",

@@ -149,11 +149,14 @@ void CZelkDlg::onCompareDynFile() {
     }
     const files::CardRecord predicted =
         files::PredictedCard(m_lastCase, m_lastCase.Inputs.StrokeLength);
-    const report::SuckerRodReportContent texts =
-        report::MakeSuckerRodReportContent(designFromControls(), m_lastCase);
-    files::CDynFileCompareDlg dialog(predicted, m_importedCard,
-                                     m_lastCase.Results.PumpPositionCurve,
-                                     m_lastCase.Results.PumpLoadCurve, texts, this);
+    // The report's texts are written when it prints, in the units the dialog shows by then.
+    const ZelkEngine::DesignCase design = designFromControls();
+    const ZelkEngine::CalculationCase calculated = m_lastCase;
+    files::CDynFileCompareDlg dialog(
+        predicted, m_importedCard, m_lastCase.Results.PumpPositionCurve,
+        m_lastCase.Results.PumpLoadCurve,
+        [design, calculated] { return report::MakeSuckerRodReportContent(design, calculated); },
+        this);
     if (compareDialogRunner()) {
         compareDialogRunner()(dialog);
     } else {

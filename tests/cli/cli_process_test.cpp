@@ -1,5 +1,9 @@
+#include "app/zelk_options.h"
+#include "design/case_builder.h"
 #include "engine/calculation_case.h"
 #include "engine/calculation_driver.h"
+#include "engine/design_case.h"
+#include "files/design_file.h"
 
 #include <array>
 #include <cstdio>
@@ -88,6 +92,53 @@ TEST(ZelkCli, BatchFile) {
         EXPECT_EQ(result.contains("error"), count == 2);
     }
     EXPECT_EQ(count, 3);
+}
+
+// A card written from a design's own predicted surface card, with its stroke rate, compares at
+// 0.0 % on every row, polished rod power included.
+TEST(ZelkCli, CompareOfADesignWithItsOwnCardDiffersByNothing) {
+    const std::string dir = ::testing::TempDir();
+    const std::string designPath = dir + "zelk_cli_own_card.zlk";
+    const std::string cardPath = dir + "zelk_cli_own_card.dyn";
+    const app::ZelkOptions options;
+    ASSERT_TRUE(files::SaveDesignFile(designPath,
+                                      design::WithOptionDefaults(ZelkEngine::DesignCase(), options),
+                                      options)
+                    .ok);
+    const CliRun calculated = runCli("calculate " + designPath + " --json");
+    ASSERT_EQ(calculated.status, 0) << calculated.out;
+    const nlohmann::json result = nlohmann::json::parse(calculated.out);
+    const auto x = result["PolishedRodPositionCurve"].get<std::vector<double>>();
+    const auto y = result["PolishedRodLoadCurve"].get<std::vector<double>>();
+    {
+        std::ofstream card(cardPath);
+        card.precision(17);
+        card << x.size() << "\n";
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            card << x[i] << ", " << y[i] << "\n";
+        }
+        card << "0\n"
+             << result["StrokeRate"].get<double>() << "\n100\n"
+             << result["WrfPlusFo"].get<double>() << "\n"
+             << result["BuoyantRodWeight"].get<double>() << "\n";
+    }
+    const CliRun compared = runCli("compare " + designPath + " " + cardPath);
+    std::remove(designPath.c_str());
+    std::remove(cardPath.c_str());
+    ASSERT_EQ(compared.status, 0) << compared.out;
+    std::istringstream lines(compared.out);
+    std::string line;
+    int rows = 0;
+    while (std::getline(lines, line)) {
+        for (const char* row :
+             {"Peak Load", "Minimum Load", "Stroke Length", "Polished Rod Power"}) {
+            if (line.rfind(row, 0) == 0) {
+                ++rows;
+                EXPECT_EQ(line.substr(line.size() - 5), " 0.0%") << line;
+            }
+        }
+    }
+    EXPECT_EQ(rows, 4) << compared.out;
 }
 
 }  // namespace
