@@ -74,7 +74,7 @@ std::string ResultsReport(const ZelkEngine::CalculationCase& calculationCase,
     }
     lines.add("Sp/S", number(r.SpOverS, "%0.3f"));
     lines.add("Fluid Level Above Pump",
-              units::DisplayText(r.FluidLevelAbovePump, "DEPTH_TENTH", "FT"));
+              units::DisplayText(r.FluidLevelAbovePump, "DEPTH", "FT"));
     lines.blank();
 
     lines.heading("Gearbox torque");
