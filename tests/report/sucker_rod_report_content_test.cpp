@@ -1,6 +1,9 @@
 #include "report/sucker_rod_report_content.h"
 
+#include "report/page.h"
+#include "report/page_item_text.h"
 #include "report/quantity_text.h"
+#include "report/report.h"
 #include "report/sucker_rod_report_mgr.h"
 #include "units/dcl_manager.h"
 #include "units/units_category.h"
@@ -150,9 +153,25 @@ TEST_F(SuckerRodContentTest, TorquesAreTheEnginesInLbInTheirDisplayUnit) {
 
 TEST_F(SuckerRodContentTest, WarningsGoWithTheResults) {
     EXPECT_EQ(MakeSuckerRodReportContent(design, calculated).warnings, "");
+    CSuckerRodReportMgr quiet;
+    ApplySuckerRodReportContent(quiet, MakeSuckerRodReportContent(design, calculated));
+    quiet.Build();
+    EXPECT_EQ(quiet.GetReport().PageAt(0)->FindItem("Warnings"), nullptr);
+
     calculated.Results.PumpDisplacement = -3.0;
-    EXPECT_EQ(MakeSuckerRodReportContent(design, calculated).warnings,
-              "Pump rate is negative. Pump is not moving fluid.");
+    const SuckerRodReportContent c = MakeSuckerRodReportContent(design, calculated);
+    EXPECT_EQ(c.warnings, "Pump rate is negative. Pump is not moving fluid.");
+    // On the page below the results, before the design inputs.
+    CSuckerRodReportMgr mgr;
+    ApplySuckerRodReportContent(mgr, c);
+    mgr.Build();
+    const CPageItem* warnings = mgr.GetReport().PageAt(0)->FindItem("Warnings");
+    ASSERT_NE(warnings, nullptr);
+    EXPECT_EQ(dynamic_cast<const CPageItemText*>(warnings)->GetLeftText(), c.warnings);
+    const CPageItem* results = mgr.GetReport().PageAt(0)->FindItem("ResultsData");
+    const CPageItem* inputs = mgr.GetReport().PageAt(0)->FindItem("DesignHeader");
+    EXPECT_GE(warnings->GetRect().y, results->GetRect().y + results->GetRect().h - 1e-9);
+    EXPECT_LE(warnings->GetRect().y + warnings->GetRect().h, inputs->GetRect().y + 1e-9);
 }
 
 }  // namespace
