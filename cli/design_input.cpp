@@ -1,6 +1,7 @@
 #include "cli/design_input.h"
 
 #include "design/case_builder.h"
+#include "design/design_links.h"
 #include "files/design_file.h"
 #include "files/design_units.h"
 #include "units/units_manager.h"
@@ -50,6 +51,17 @@ bool LoadDesignForCalculation(const std::string& path, DesignToCalculate& loaded
         return false;
     }
     loaded.m_options = loaded.m_options.RoundedForRun();
+    return true;
+}
+
+bool LoadCaseForCalculation(const std::string& path, ZelkEngine::CalculationCase& calculation,
+                            std::string& error) {
+    DesignToCalculate loaded;
+    if (!LoadDesignForCalculation(path, loaded, error)) {
+        return false;
+    }
+    calculation =
+        design::BuildCalculationCase(design::WithLinkedValues(loaded.m_design), loaded.m_options);
     return true;
 }
 

@@ -23,4 +23,11 @@ bool OpenDesign(const std::string& path, units::CUnitsManager& catalogue, bool a
 bool LoadDesignForCalculation(const std::string& path, DesignToCalculate& loaded,
                               std::string& error);
 
+/// The engine case of a design file as the window builds it before calculating: the options to
+/// two decimals, the linked fluid specific gravity and sinker bar weight applied (a linked pump
+/// efficiency needs a calculation and keeps the file's value). For commands that work on the
+/// design's rod string without calculating it.
+bool LoadCaseForCalculation(const std::string& path, ZelkEngine::CalculationCase& calculation,
+                            std::string& error);
+
 }  // namespace cli

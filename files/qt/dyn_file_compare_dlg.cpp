@@ -8,7 +8,6 @@
 #include "plot/standard_plot.h"
 #include "plot/text_block.h"
 #include "report/dyn_compare_report_mgr.h"
-#include "report/qt/qt_report_printer.h"
 #include "report/qt/reports_dlg.h"
 #include "units/control_manager.h"
 #include "units/data_object.h"
@@ -24,7 +23,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -384,13 +382,7 @@ void CDynFileCompareDlg::fillReport(report::CDynCompareReportMgr& mgr) {
 void CDynFileCompareDlg::onPrint() {
     report::CDynCompareReportMgr mgr;
     fillReport(mgr);
-    if (m_printer != nullptr) {
-        mgr.Print(*m_printer);
-    } else {
-        QPrinter printer(QPrinter::HighResolution);
-        report::QtReportPrinter target(printer, this);
-        mgr.Print(target);
-    }
+    report::PrintReportOn(mgr, m_printer, this);
     // Printing laid the plot out for the page; give it back its window size.
     redrawPlot();
 }
@@ -398,12 +390,7 @@ void CDynFileCompareDlg::onPrint() {
 void CDynFileCompareDlg::onPrintPreview() {
     report::CDynCompareReportMgr mgr;
     fillReport(mgr);
-    if (m_viewer != nullptr) {
-        mgr.Preview(*m_viewer);
-    } else {
-        report::QtReportViewer viewer(this);
-        mgr.Preview(viewer);
-    }
+    report::PreviewReportIn(mgr, m_viewer, this);
     redrawPlot();
 }
 

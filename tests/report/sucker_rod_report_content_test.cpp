@@ -5,6 +5,7 @@
 #include "report/quantity_text.h"
 #include "report/report.h"
 #include "report/sucker_rod_report_mgr.h"
+#include "tests/report/text_lines.h"
 #include "units/dcl_manager.h"
 #include "units/units_category.h"
 #include "units/units_manager.h"
@@ -18,18 +19,6 @@
 
 namespace report {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (char c : text) {
-        if (c == '\n') {
-            lines.emplace_back();
-        } else {
-            lines.back() += c;
-        }
-    }
-    return lines;
-}
 
 class SuckerRodContentTest : public ::testing::Test {
 protected:

@@ -10,10 +10,9 @@
 #include "plot/data_area.h"
 #include "plot/data_area_curve.h"
 #include "plot/line_annotation.h"
-#include "report/page.h"
-#include "report/page_item_text.h"
 #include "report/report.h"
 #include "report/report_mgr.h"
+#include "tests/app/qt/counting_viewer.h"
 #include "tests/app/qt/qstring_printer.h"
 #include "units/data_object.h"
 #include "units/dcl_manager.h"
@@ -66,23 +65,6 @@ void resetLoadUnit() {
     units::CUnitsCategory* category = units::FindCategory("SMALL_WEIGHT");
     units::UnitsManager()->SetUnitForCaption(category->GetCaption(), units::FindUnit("LB"));
 }
-
-class CountingViewer : public report::ReportViewer {
-public:
-    void ShowReport(report::CReport& shown, const std::string& title) override {
-        ++count;
-        lastTitle = title;
-        pages = shown.GetPageCount();
-        if (auto* results =
-                dynamic_cast<report::CPageItemText*>(shown.PageAt(0)->FindItem("ResultsData"))) {
-            resultsValues = results->GetRightText();
-        }
-    }
-    int count = 0;
-    int pages = 0;
-    std::string lastTitle;
-    std::string resultsValues;
-};
 
 class DynOverlayTest : public ::testing::Test {
 protected:
