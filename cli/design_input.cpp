@@ -8,8 +8,6 @@
 
 namespace cli {
 
-namespace {
-
 std::string oneLine(std::string text) {
     for (char& c : text) {
         if (c == '\n' || c == '\r') {
@@ -18,8 +16,6 @@ std::string oneLine(std::string text) {
     }
     return text;
 }
-
-}  // namespace
 
 bool OpenDesign(const std::string& path, units::CUnitsManager& catalogue, bool applyDisplayUnits,
                 DesignToCalculate& opened, std::string& error) {

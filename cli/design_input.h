@@ -10,6 +10,10 @@ class CUnitsManager;
 
 namespace cli {
 
+/// The text on one line: every line end becomes a blank (messages the program prints as one
+/// line).
+std::string oneLine(std::string text);
+
 /// Reads a design file of either format as File > Open does in a fresh window: the built-in
 /// options stand for the stored ones (the command line keeps no preferences), the design's
 /// settings it lacks take their defaults, and a keyed-text file's numbers are turned from the

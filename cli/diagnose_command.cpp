@@ -62,15 +62,6 @@ diagnostic::SurfaceCard readCard(const std::string& path, const DiagnoseRequest&
     return card;
 }
 
-std::string oneLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\n' || c == '\r') {
-            c = ' ';
-        }
-    }
-    return text;
-}
-
 }  // namespace
 
 int RunDiagnose(const DiagnoseRequest& request, std::ostream& out, std::ostream& err) {

@@ -1,6 +1,7 @@
 #include "cli/file_commands.h"
 
 #include "app/zelk_options.h"
+#include "cli/design_input.h"
 #include "cli/exit_codes.h"
 #include "design/case_builder.h"
 #include "design/design_calculation.h"
@@ -29,15 +30,6 @@ std::unique_ptr<units::CUnitsManager> oilfieldCatalogue() {
     catalogue->Build();
     catalogue->ApplyCategoryTable(units::kModeOilfield);
     return catalogue;
-}
-
-std::string oneLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\n' || c == '\r') {
-            c = ' ';
-        }
-    }
-    return text;
 }
 
 // A JSON number, or null for a value that is not one.

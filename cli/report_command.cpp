@@ -28,19 +28,6 @@
 
 namespace cli {
 
-namespace {
-
-std::string OneLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\n' || c == '\r') {
-            c = ' ';
-        }
-    }
-    return text;
-}
-
-}  // namespace
-
 int RunReport(const ReportRequest& request, std::ostream& out, std::ostream& err) {
     if (request.m_pdfPath.empty() && request.m_pngPath.empty()) {
         err << "report: name an output with --pdf OUT.pdf or --png OUT.png\n";
@@ -72,7 +59,7 @@ int RunReport(const ReportRequest& request, std::ostream& out, std::ostream& err
     const design::CalculationOutcome outcome = design::CalculateDesign(run);
     if (!outcome.Succeeded()) {
         const std::string message = FailureMessageAsWindowShows(outcome);
-        err << "report: " << OneLine(message) << "\n";
+        err << "report: " << oneLine(message) << "\n";
         return kExitEngine;
     }
     const ZelkEngine::DesignCase& design = outcome.m_design;

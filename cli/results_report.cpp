@@ -73,8 +73,7 @@ std::string ResultsReport(const ZelkEngine::CalculationCase& calculationCase,
         lines.add(shown.beside[static_cast<std::size_t>(column)]);
     }
     lines.add("Sp/S", number(r.SpOverS, "%0.3f"));
-    lines.add("Fluid Level Above Pump",
-              units::DisplayText(r.FluidLevelAbovePump, "DEPTH", "FT"));
+    lines.add("Fluid Level Above Pump", units::DisplayText(r.FluidLevelAbovePump, "DEPTH", "FT"));
     lines.blank();
 
     lines.heading("Gearbox torque");

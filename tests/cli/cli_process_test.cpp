@@ -95,53 +95,6 @@ TEST(ZelkCli, BatchFile) {
     EXPECT_EQ(count, 3);
 }
 
-// A card written from a design's own predicted surface card, with its stroke rate, compares at
-// 0.0 % on every row, polished rod power included.
-TEST(ZelkCli, CompareOfADesignWithItsOwnCardDiffersByNothing) {
-    const std::string dir = ::testing::TempDir();
-    const std::string designPath = dir + "zelk_cli_own_card.zlk";
-    const std::string cardPath = dir + "zelk_cli_own_card.dyn";
-    const app::ZelkOptions options;
-    ASSERT_TRUE(files::SaveDesignFile(designPath,
-                                      design::WithOptionDefaults(ZelkEngine::DesignCase(), options),
-                                      options)
-                    .ok);
-    const CliRun calculated = runCli("calculate " + designPath + " --json");
-    ASSERT_EQ(calculated.status, 0) << calculated.out;
-    const nlohmann::json result = nlohmann::json::parse(calculated.out);
-    const auto x = result["PolishedRodPositionCurve"].get<std::vector<double>>();
-    const auto y = result["PolishedRodLoadCurve"].get<std::vector<double>>();
-    {
-        std::ofstream card(cardPath);
-        card.precision(17);
-        card << x.size() << "\n";
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            card << x[i] << ", " << y[i] << "\n";
-        }
-        card << "0\n"
-             << result["StrokeRate"].get<double>() << "\n100\n"
-             << result["WrfPlusFo"].get<double>() << "\n"
-             << result["BuoyantRodWeight"].get<double>() << "\n";
-    }
-    const CliRun compared = runCli("compare " + designPath + " " + cardPath);
-    std::remove(designPath.c_str());
-    std::remove(cardPath.c_str());
-    ASSERT_EQ(compared.status, 0) << compared.out;
-    std::istringstream lines(compared.out);
-    std::string line;
-    int rows = 0;
-    while (std::getline(lines, line)) {
-        for (const char* row :
-             {"Peak Load", "Minimum Load", "Stroke Length", "Polished Rod Power"}) {
-            if (line.rfind(row, 0) == 0) {
-                ++rows;
-                EXPECT_EQ(line.substr(line.size() - 5), " 0.0%") << line;
-            }
-        }
-    }
-    EXPECT_EQ(rows, 4) << compared.out;
-}
-
 // A counted card file written from the predicted surface card of a case: every point, the
 // stroke rate and the trailer.
 std::string writePredictedCard(const ZelkEngine::CalculationCase& c, const std::string& name) {
@@ -160,6 +113,37 @@ std::string writePredictedCard(const ZelkEngine::CalculationCase& c, const std::
          << c.Results.WrfPlusFo << '\n'
          << c.Results.BuoyantRodWeight << '\n';
     return path;
+}
+
+// A card written from a design's own predicted surface card, with its stroke rate, compares at
+// 0.0 % on every row, polished rod power included.
+TEST(ZelkCli, CompareOfADesignWithItsOwnCardDiffersByNothing) {
+    const std::string designPath = ::testing::TempDir() + "zelk_cli_own_card.zlk";
+    const app::ZelkOptions options;
+    ASSERT_TRUE(files::SaveDesignFile(designPath,
+                                      design::WithOptionDefaults(ZelkEngine::DesignCase(), options),
+                                      options)
+                    .ok);
+    ZelkEngine::CalculationCase c;  // the default design, 8.3 SPM
+    ZelkEngine::Calculate(c);
+    const std::string cardPath = writePredictedCard(c, "zelk_cli_own_card.dyn");
+    const CliRun compared = runCli("compare " + designPath + " " + cardPath);
+    std::remove(designPath.c_str());
+    std::remove(cardPath.c_str());
+    ASSERT_EQ(compared.status, 0) << compared.out;
+    std::istringstream lines(compared.out);
+    std::string line;
+    int rows = 0;
+    while (std::getline(lines, line)) {
+        for (const char* row :
+             {"Peak Load", "Minimum Load", "Stroke Length", "Polished Rod Power"}) {
+            if (line.rfind(row, 0) == 0) {
+                ++rows;
+                EXPECT_EQ(line.substr(line.size() - 5), " 0.0%") << line;
+            }
+        }
+    }
+    EXPECT_EQ(rows, 4) << compared.out;
 }
 
 // The diagnosis of a card predicted for the same design gives back a full pump and the
