@@ -1,6 +1,7 @@
 #include "cli/diagnose_command.h"
 
 #include "cli/case_json.h"
+#include "cli/design_input.h"
 #include "cli/diagnosis_output.h"
 #include "cli/exit_codes.h"
 #include "cli/file_commands.h"
@@ -54,20 +55,11 @@ diagnostic::SurfaceCard readCard(const std::string& path, const DiagnoseRequest&
     diagnostic::SurfaceCard card;
     card.m_positionsIn = file->card.positions;
     card.m_loadsLb = file->card.loads;
-    card.m_strokeRate = static_cast<double>(file->card.strokesPerMinute);
+    card.m_strokeRate = file->card.strokesPerMinute;
     if (!request.m_strokeRate.empty() && !readReal(request.m_strokeRate, card.m_strokeRate)) {
         throw InputError("--spm: expected a number, got \"" + request.m_strokeRate + "\"");
     }
     return card;
-}
-
-std::string oneLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\n' || c == '\r') {
-            c = ' ';
-        }
-    }
-    return text;
 }
 
 }  // namespace
@@ -82,7 +74,7 @@ int RunDiagnose(const DiagnoseRequest& request, std::ostream& out, std::ostream&
         }
         std::string error;
         if (request.m_files.size() == 2 &&
-            !LoadDesignForCalculation(request.m_files.front(), design, error)) {
+            !LoadCaseForCalculation(request.m_files.front(), design, error)) {
             throw InputError(error);
         }
         for (const std::string& assignment : request.m_assignments) {

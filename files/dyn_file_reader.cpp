@@ -84,7 +84,7 @@ DynFile readDynCard(std::istream& in) {
             readLine(in);
             readLine(in);
         }
-        card.strokesPerMinute = truncateToInt32(lenientNumber(readLine(in)));
+        card.strokesPerMinute = lenientNumber(readLine(in));
         card.strokeLength = lenientNumber(readLine(in));
         card.tvLoad = lenientNumber(readLine(in));
         card.svLoad = lenientNumber(readLine(in));

@@ -4,6 +4,7 @@
 #include "app/text_format.h"
 #include "report/diagnostic_report_mgr.h"
 #include "report/quantity_text.h"
+#include "report/shown_results.h"
 
 #include <cmath>
 

@@ -1,6 +1,5 @@
 #include "app/qt/calculation_runner.h"
 
-#include "app/qt/calculation_session.h"
 #include "engine/calculation_case.h"
 #include "engine/calculation_driver.h"
 
@@ -18,10 +17,17 @@ CalculationRunner& runner() {
 void runCalculation(ZelkEngine::CalculationCase& calculationCase) {
     if (runner()) {
         runner()(calculationCase);
-    } else if (CalculationSession* session = CalculationSession::current()) {
-        session->calculate(calculationCase);
     } else {
         ZelkEngine::Calculate(calculationCase);
+    }
+}
+
+void runWatchedCalculation(ZelkEngine::CalculationCase& calculationCase,
+                           const ZelkEngine::ProgressFunction& progress) {
+    if (runner()) {
+        runner()(calculationCase);
+    } else {
+        ZelkEngine::Calculate(calculationCase, progress);
     }
 }
 

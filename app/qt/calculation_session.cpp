@@ -1,8 +1,6 @@
 #include "app/qt/calculation_session.h"
 
 #include "app/qt/ui_text.h"
-#include "engine/calculation_case.h"
-#include "engine/calculation_driver.h"
 
 #include <exception>
 #include <thread>
@@ -80,14 +78,6 @@ void CalculationSession::cancel() {
     m_cancelled = true;
 }
 
-void CalculationSession::calculate(ZelkEngine::CalculationCase& calculationCase) {
-    run(
-        [&calculationCase](const ZelkEngine::ProgressFunction& progress) {
-            ZelkEngine::Calculate(calculationCase, progress);
-        },
-        ZelkEngine::EstimateWork(calculationCase).ElementSteps());
-}
-
 void CalculationSession::run(const std::function<void(const ZelkEngine::ProgressFunction&)>& work,
                              double estimatedElementSteps) {
     if (m_cancelled) {
@@ -140,7 +130,7 @@ void CalculationSession::showBusyBox() {
     m_box->setObjectName(QStringLiteral("busyBox"));
     m_box->setWindowTitle(m_window != nullptr ? m_window->windowTitle() : QString());
     m_box->setWindowModality(Qt::WindowModal);
-    auto* label = new QLabel(uiText(5240), m_box);
+    auto* label = new QLabel(uiText(5252), m_box);
     m_bar = new QProgressBar(m_box);
     m_bar->setRange(0, 100);
     auto* cancelButton = new QPushButton(uiText(230), m_box);

@@ -15,18 +15,15 @@ class QProgressBar;
 class QPushButton;
 class QWidget;
 
-namespace ZelkEngine {
-struct CalculationCase;
-}
-
 namespace app {
 
-/// One Calculate of the main window, from the button to the results: the engine's long runs go
+/// One Calculate of the main window, from the button to the results: a long calculation goes
 /// to a worker thread, and the window keeps answering (it repaints, moves, resizes) while it
 /// waits for them. After about 0.2 s a box says that the window is busy, shows how far the
 /// calculation has come and offers Cancel. Until the calculation ends the window takes no input,
-/// so nothing can change under it; closing the window cancels it. Only the engine runs on the
-/// worker: the window's widgets are touched on its own thread alone.
+/// so nothing can change under it; closing the window cancels it. The worker runs plain data
+/// only (the design's calculation, design::CalculateDesign): the window's widgets are touched on
+/// its own thread alone.
 class CalculationSession : public QObject {
     Q_OBJECT
 public:
@@ -50,9 +47,6 @@ public:
     /// every further run throws CalculationCancelled at once.
     void run(const std::function<void(const ZelkEngine::ProgressFunction&)>& work,
              double estimatedElementSteps);
-    /// The engine's Calculate of the case, run that way.
-    void calculate(ZelkEngine::CalculationCase& calculationCase);
-
     /// What Cancel does: the running calculation stops at its next check.
     void cancel();
     bool isCancelled() const { return m_cancelled.load(); }

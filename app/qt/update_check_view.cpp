@@ -43,7 +43,7 @@ CUpdateCheckView::CUpdateCheckView(CAboutDlg& about, UpdateServer server, QObjec
     m_configured = server.IsConfigured();
     m_about.updateButton()->setEnabled(m_configured);
     if (!m_configured) {
-        m_about.statusLine()->setText(uiText(5239));
+        m_about.statusLine()->setText(uiText(5251));
         m_about.statusLine()->show();
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/calculation_case.h"
 #include "engine/design_case.h"
 #include "files/card_record.h"
+#include "report/result_warnings.h"
 
 #include <functional>
 #include <memory>
@@ -85,7 +86,9 @@ public:
     int pictureNumber() const { return m_pictureNumber; }
     bool hasResults() const { return m_hasResults; }
     bool isPrintEnabled() const { return m_isPrintEnabled; }
+    /// The warnings about the results on show, one a line, in the current language.
     const std::string& warnings() const { return m_warnings; }
+    const std::vector<report::ResultWarning>& resultWarnings() const { return m_lastWarnings; }
 
 public slots:
     void onFileNew();
@@ -187,6 +190,8 @@ public:
 private:
     void hideResults();
     bool runCalculation();
+    /// Takes a calculated design back into the inputs: its linked and fed-back values.
+    void applyCalculatedDesign(const ZelkEngine::DesignCase& calculated);
     /// The range check before Calculate; shows every failing input in one box.
     bool passesPreCalculationCheck();
     /// The sucker rod report filled from the window (the plots stay the window's).
@@ -230,6 +235,7 @@ private:
     std::vector<double> m_diagnosedLoads;
     bool m_hasTubingAnchorList = false;
     std::string m_warnings;
+    std::vector<report::ResultWarning> m_lastWarnings;
     // The edit the user is typing into: commits and refreshes leave its text alone.
     units::CExEdit* m_typingIn = nullptr;
     std::vector<MessageService::Message> m_heldMessages;

@@ -195,11 +195,14 @@ void CZelkDlg::onCompareDynFile() {
     }
     const files::CardRecord predicted =
         files::PredictedCard(m_lastCase, m_lastCase.Inputs.StrokeLength);
-    const report::SuckerRodReportContent texts =
-        report::MakeSuckerRodReportContent(designFromControls(), m_lastCase);
-    files::CDynFileCompareDlg dialog(predicted, m_importedCard,
-                                     m_lastCase.Results.PumpPositionCurve,
-                                     m_lastCase.Results.PumpLoadCurve, texts, this);
+    // The report's texts are written when it prints, in the units the dialog shows by then.
+    const ZelkEngine::DesignCase design = designFromControls();
+    const ZelkEngine::CalculationCase calculated = m_lastCase;
+    files::CDynFileCompareDlg dialog(
+        predicted, m_importedCard, m_lastCase.Results.PumpPositionCurve,
+        m_lastCase.Results.PumpLoadCurve,
+        [design, calculated] { return report::MakeSuckerRodReportContent(design, calculated); },
+        this);
     if (compareDialogRunner()) {
         compareDialogRunner()(dialog);
     } else {
@@ -227,7 +230,7 @@ bool CZelkDlg::diagnoseDynFile() {
     inputs.m_design.Settings.PressureType = 0;
     inputs.m_card.m_positionsIn = m_dynPositions;
     inputs.m_card.m_loadsLb = m_dynLoads;
-    inputs.m_card.m_strokeRate = static_cast<double>(m_importedCard.strokesPerMinute);
+    inputs.m_card.m_strokeRate = m_importedCard.strokesPerMinute;
     if (!(inputs.m_card.m_strokeRate > 0.0)) {
         double rate = m_lastCase.Inputs.StrokeRate;
         const bool given = strokeRateAsker() ? strokeRateAsker()(this, rate) : [this, &rate]() {

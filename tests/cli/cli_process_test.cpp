@@ -1,6 +1,10 @@
+#include "app/zelk_options.h"
+#include "design/case_builder.h"
 #include "diagnostic/diagnose.h"
 #include "engine/calculation_case.h"
 #include "engine/calculation_driver.h"
+#include "engine/design_case.h"
+#include "files/design_file.h"
 
 #include <algorithm>
 #include <array>
@@ -187,7 +191,7 @@ TEST(ZelkCli, ALongCalculationShowsProgressAndCtrlCStopsIt) {
 }
 
 // A counted card file written from the predicted surface card of a case: every point, the
-// stroke rate (a whole number: the reader takes it so) and the trailer.
+// stroke rate and the trailer.
 std::string writePredictedCard(const ZelkEngine::CalculationCase& c, const std::string& name) {
     const std::string path = ::testing::TempDir() + name;
     std::ofstream file(path);
@@ -204,6 +208,37 @@ std::string writePredictedCard(const ZelkEngine::CalculationCase& c, const std::
          << c.Results.WrfPlusFo << '\n'
          << c.Results.BuoyantRodWeight << '\n';
     return path;
+}
+
+// A card written from a design's own predicted surface card, with its stroke rate, compares at
+// 0.0 % on every row, polished rod power included.
+TEST(ZelkCli, CompareOfADesignWithItsOwnCardDiffersByNothing) {
+    const std::string designPath = ::testing::TempDir() + "zelk_cli_own_card.zlk";
+    const app::ZelkOptions options;
+    ASSERT_TRUE(files::SaveDesignFile(designPath,
+                                      design::WithOptionDefaults(ZelkEngine::DesignCase(), options),
+                                      options)
+                    .ok);
+    ZelkEngine::CalculationCase c;  // the default design, 8.3 SPM
+    ZelkEngine::Calculate(c);
+    const std::string cardPath = writePredictedCard(c, "zelk_cli_own_card.dyn");
+    const CliRun compared = runCli("compare " + designPath + " " + cardPath);
+    std::remove(designPath.c_str());
+    std::remove(cardPath.c_str());
+    ASSERT_EQ(compared.status, 0) << compared.out;
+    std::istringstream lines(compared.out);
+    std::string line;
+    int rows = 0;
+    while (std::getline(lines, line)) {
+        for (const char* row :
+             {"Peak Load", "Minimum Load", "Stroke Length", "Polished Rod Power"}) {
+            if (line.rfind(row, 0) == 0) {
+                ++rows;
+                EXPECT_EQ(line.substr(line.size() - 5), " 0.0%") << line;
+            }
+        }
+    }
+    EXPECT_EQ(rows, 4) << compared.out;
 }
 
 // The diagnosis of a card predicted for the same design gives back a full pump and the

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace app {
+namespace design {
 
 /// The inputs the main window checks before it calculates, as the window holds them: the text
 /// inputs already read as numbers (NaN when not a number) and the unit-aware values in their
@@ -37,4 +37,4 @@ using DisplayConverter = std::function<DisplayBound(const std::string& category,
 std::string preCalculationMessage(const PreCalculationInputs& inputs,
                                   const DisplayConverter& toDisplay);
 
-}  // namespace app
+}  // namespace design

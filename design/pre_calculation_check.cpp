@@ -1,9 +1,9 @@
-#include "app/window/pre_calculation_check.h"
+#include "design/pre_calculation_check.h"
 
 #include "app/string_table.h"
 #include "app/text_format.h"
 
-namespace app {
+namespace design {
 
 namespace {
 
@@ -21,11 +21,14 @@ std::string preCalculationMessage(const PreCalculationInputs& in,
                                   const DisplayConverter& toDisplay) {
     std::string lines;
     auto greaterThan = [&](int labelId, double bound, const std::string& unit) {
-        lines += formatText(loadString(344), {loadString(labelId), bound, unit}) + "\n";
+        lines +=
+            app::formatText(app::loadString(344), {app::loadString(labelId), bound, unit}) + "\n";
     };
     auto between = [&](int formatId, int labelId, double low, double high,
                        const std::string& unit) {
-        lines += formatText(loadString(formatId), {loadString(labelId), low, high, unit}) + "\n";
+        lines += app::formatText(app::loadString(formatId),
+                                 {app::loadString(labelId), low, high, unit}) +
+                 "\n";
     };
     auto betweenInDisplay = [&](int formatId, int labelId, const std::string& category, double low,
                                 double high) {
@@ -64,7 +67,7 @@ std::string preCalculationMessage(const PreCalculationInputs& in,
     if (!inClosed(in.sinkerBarWeight, 0.0, 600.0 * in.pumpDepth / 1000.0)) {
         betweenInDisplay(362, 117, "SMALL_WEIGHT", 0.0, 600.0 * in.pumpDepth / 1000.0);
     }
-    return lines.empty() ? std::string() : loadString(348) + lines;
+    return lines.empty() ? std::string() : app::loadString(348) + lines;
 }
 
-}  // namespace app
+}  // namespace design
