@@ -131,14 +131,14 @@ TypedNumber valueOf(const Resolved& r, bool negative, std::string_view exponent)
         // Only a negative exponent can make a number too small to hold; it is nearest to 0.
         const bool tiny = exponent.find('-') != std::string_view::npos;
         if (!tiny) {
-            return refused(TypedNumber::Status::TooLarge);
+            return refused(TypedNumber::Status::OutOfRange);
         }
         value = 0.0;
     } else if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
         return refused(TypedNumber::Status::NotANumber);
     }
     if (!std::isfinite(value)) {
-        return refused(TypedNumber::Status::TooLarge);
+        return refused(TypedNumber::Status::OutOfRange);
     }
     TypedNumber number;
     number.status = TypedNumber::Status::Number;
@@ -272,6 +272,24 @@ TypedNumber ReadTypedNumber(std::string_view text) {
     return ReadTypedNumber(text, g_language);
 }
 
+TypedNumber ReadTypedInteger(std::string_view text, double lowest, double highest) {
+    TypedNumber number = ReadTypedNumber(text);
+    if (number.status == TypedNumber::Status::Ambiguous) {
+        // "1,250" cannot be one and a quarter where only whole numbers are read.
+        number.status = TypedNumber::Status::Number;
+    }
+    if (!number.isNumber()) {
+        return number;
+    }
+    if (std::floor(number.value) != number.value) {
+        return refused(TypedNumber::Status::NotWhole);
+    }
+    if (number.value < lowest || number.value > highest) {
+        return refused(TypedNumber::Status::OutOfRange);
+    }
+    return number;
+}
+
 const TypedNumberMessages& GetTypedNumberMessages() {
     return messages();
 }
@@ -292,8 +310,10 @@ std::string TypedNumberRefusal(const TypedNumber& number, const std::string& fie
         }
         case TypedNumber::Status::NotANumber:
             return withArguments(messages().notANumber, {field, typed});
-        case TypedNumber::Status::TooLarge:
-            return withArguments(messages().tooLarge, {field, typed});
+        case TypedNumber::Status::OutOfRange:
+            return withArguments(messages().outOfRange, {field, typed});
+        case TypedNumber::Status::NotWhole:
+            return withArguments(messages().notWhole, {field, typed});
         case TypedNumber::Status::Number:
         case TypedNumber::Status::Empty:
             break;

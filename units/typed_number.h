@@ -25,7 +25,8 @@ struct TypedNumber {
         Empty,       ///< nothing but blanks
         NotANumber,  ///< letters, symbols, misplaced signs or separators, bad digit groups
         Ambiguous,   ///< value holds the thousands reading, otherValue the decimal reading
-        TooLarge     ///< beyond the range of a double
+        OutOfRange,  ///< beyond the range of a double, or outside the bounds asked for
+        NotWhole     ///< a whole number was asked for and the text has a fraction
     };
     Status status = Status::Empty;
     double value = 0.0;
@@ -39,16 +40,21 @@ TypedNumber ReadTypedNumber(std::string_view text, NumberLanguage language);
 /// The same in the current number language.
 TypedNumber ReadTypedNumber(std::string_view text);
 
+/// A whole number between lowest and highest (inclusive) in the current number language: a
+/// number with a fraction is NotWhole, one outside the bounds OutOfRange. "76.0" is 76.
+TypedNumber ReadTypedInteger(std::string_view text, double lowest, double highest);
+
 /// The texts a refusal is told with; "%s" stand for, in order: the field, the text as typed and,
 /// for an ambiguous text, its thousands reading, its decimal reading, and the two again as the
-/// forms to type instead. They start as the English texts of the string table (5301-5303); the
+/// forms to type instead. They start as the English texts of the string table (5301-5304); the
 /// application puts in those of the current language.
 struct TypedNumberMessages {
     std::string ambiguous = "%s: \"%s\" can be read as %s or as %s. Type %s or %s.";  // 5301
     std::string notANumber =
         "%s: \"%s\" is not a number. Type digits with a decimal point or comma, for example "
-        "1250.5, 1,250.5 or 0,5.";                      // 5302
-    std::string tooLarge = "%s: \"%s\" is too large.";  // 5303
+        "1250.5, 1,250.5 or 0,5.";                               // 5302
+    std::string outOfRange = "%s: \"%s\" is out of range.";      // 5303
+    std::string notWhole = "%s: \"%s\" is not a whole number.";  // 5304
 };
 
 const TypedNumberMessages& GetTypedNumberMessages();

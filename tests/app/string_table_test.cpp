@@ -41,7 +41,7 @@ TEST(BuiltInStrings, EveryIdentifierHasBothTexts) {
     EXPECT_EQ(std::count_if(english.begin(), english.end(), isClassic), 284);
     for (int id : english) {
         SCOPED_TRACE(id);
-        EXPECT_TRUE(isClassic(id) || (id >= 5201 && id <= 5299));
+        EXPECT_TRUE(isClassic(id) || (id >= 5201 && id <= 5999));
         EXPECT_FALSE(table().text(id, app::kEnglish).empty());
         EXPECT_FALSE(table().text(id, app::kSpanish).empty());
     }

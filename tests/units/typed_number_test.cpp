@@ -77,10 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"-", X, 0, X, 0}, TypedCase{"1e", X, 0, X, 0}, TypedCase{"e5", X, 0, X, 0},
         TypedCase{"inf", X, 0, X, 0}, TypedCase{"nan", X, 0, X, 0}, TypedCase{"0x10", X, 0, X, 0}));
 
-TEST(TypedNumber, EmptyAndTooLargeAreTheirOwnKinds) {
+TEST(TypedNumber, EmptyAndOutOfRangeAreTheirOwnKinds) {
     EXPECT_EQ(ReadTypedNumber("  ", NumberLanguage::English).status, Status::Empty);
-    EXPECT_EQ(ReadTypedNumber("1e999", NumberLanguage::English).status, Status::TooLarge);
-    EXPECT_EQ(ReadTypedNumber("-1e400", NumberLanguage::Spanish).status, Status::TooLarge);
+    EXPECT_EQ(ReadTypedNumber("1e999", NumberLanguage::English).status, Status::OutOfRange);
+    EXPECT_EQ(ReadTypedNumber("-1e400", NumberLanguage::Spanish).status, Status::OutOfRange);
 }
 
 TEST(TypedNumber, AmbiguousTextCarriesBothReadings) {
@@ -99,7 +99,7 @@ TEST(TypedNumber, RefusalsNameTheFieldAndTheText) {
         ReadTypedNumber("12a", NumberLanguage::English), "Damping Factor", "12a");
     EXPECT_EQ(notANumber.rfind("Damping Factor: \"12a\" is not a number.", 0), 0u);
     EXPECT_EQ(units::TypedNumberRefusal(ReadTypedNumber("1e999"), "Pump Depth", "1e999"),
-              "Pump Depth: \"1e999\" is too large.");
+              "Pump Depth: \"1e999\" is out of range.");
     EXPECT_EQ(units::TypedNumberRefusal(ReadTypedNumber("5"), "Pump Depth", "5"), "");
 }
 
@@ -115,3 +115,29 @@ TEST(TypedNumber, ShortestTextReadsBackExactly) {
 }
 
 }  // namespace
+
+TEST(TypedNumber, WholeNumbersRefuseFractionsAndValuesOutsideTheirBounds) {
+    struct Case {
+        const char* text;
+        Status status;
+        double value;
+    };
+    const Case cases[] = {{"76", Status::Number, 76},      {"76.0", Status::Number, 76},
+                          {"1,076", Status::Number, 1076}, {"76.5", Status::NotWhole, 0},
+                          {"0,5", Status::NotWhole, 0},    {"-1", Status::OutOfRange, 0},
+                          {"1e10", Status::OutOfRange, 0}, {"7x", Status::NotANumber, 0}};
+    for (NumberLanguage language : {NumberLanguage::English, NumberLanguage::Spanish}) {
+        units::SetNumberLanguage(language);
+        for (const Case& c : cases) {
+            const TypedNumber number = units::ReadTypedInteger(c.text, 0, 2147483647.0);
+            EXPECT_EQ(number.status, c.status) << c.text;
+            if (c.status == Status::Number) {
+                EXPECT_EQ(number.value, c.value) << c.text;
+            }
+        }
+    }
+    units::SetNumberLanguage(NumberLanguage::English);
+    EXPECT_EQ(
+        units::TypedNumberRefusal(units::ReadTypedInteger("76.5", 0, 1000), "Rod Number", "76.5"),
+        "Rod Number: \"76.5\" is not a whole number.");
+}
