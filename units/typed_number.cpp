@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -270,6 +271,11 @@ TypedNumber ReadTypedNumber(std::string_view text, NumberLanguage language) {
 
 TypedNumber ReadTypedNumber(std::string_view text) {
     return ReadTypedNumber(text, g_language);
+}
+
+double TypedValue(std::string_view text) {
+    const TypedNumber number = ReadTypedNumber(text);
+    return number.isNumber() ? number.value : std::numeric_limits<double>::quiet_NaN();
 }
 
 TypedNumber ReadTypedInteger(std::string_view text, double lowest, double highest) {

@@ -40,6 +40,9 @@ TypedNumber ReadTypedNumber(std::string_view text, NumberLanguage language);
 /// The same in the current number language.
 TypedNumber ReadTypedNumber(std::string_view text);
 
+/// The typed number, or NaN when the text is empty or not one number (in the current language).
+double TypedValue(std::string_view text);
+
 /// A whole number between lowest and highest (inclusive) in the current number language: a
 /// number with a fraction is NotWhole, one outside the bounds OutOfRange. "76.0" is 76.
 TypedNumber ReadTypedInteger(std::string_view text, double lowest, double highest);

@@ -18,9 +18,9 @@
 #include "app/window/results_text.h"
 #include "calculators/design_links.h"
 #include "engine/zelk_calculator_exception.h"
-#include "files/lenient_number.h"
 #include "units/qt/ex_combo.h"
 #include "units/qt/ex_edit.h"
+#include "units/typed_number.h"
 
 #include <cmath>
 
@@ -33,7 +33,7 @@ namespace app {
 namespace {
 
 double number(const QString& text) {
-    return files::lenientNumber(fromQString(text));
+    return units::TypedValue(fromQString(text));
 }
 
 }  // namespace
@@ -58,6 +58,15 @@ bool CZelkDlg::passesPreCalculationCheck() {
     check.targetRate = m_design.m_targetRate;
     check.strokeLength = m_design.m_strokeLength;
     check.sinkerBarWeight = m_design.m_sinkerBarWeight;
+    check.typedTexts = {{130, fromQString(m_inputs->dampingFactor->text())},
+                        {131, fromQString(m_inputs->unitEfficiency->text())},
+                        {132, fromQString(m_inputs->pumpEfficiency->text())},
+                        {126, fromQString(m_inputs->strokeRate->text())}};
+    if (m_inputs->rodType() == 0) {
+        check.typedTexts.push_back({165, fromQString(m_inputs->rodNumber->currentText()), true});
+    } else {
+        check.typedTexts.push_back({115, fromQString(m_inputs->percentFiberglass->currentText())});
+    }
     const std::string problems = preCalculationMessage(check, displayBound);
     if (!problems.empty()) {
         MessageService::show(this, toQString(problems), QString(), MessageService::Icon::Warning);

@@ -20,13 +20,13 @@
 #include "calculators/qt/tubing_anchor_catcher_dlg.h"
 #include "engine/tubing_table.h"
 #include "engine/zelk_calculator_exception.h"
-#include "files/lenient_number.h"
 #include "units/control_manager.h"
 #include "units/data_object.h"
 #include "units/dcl_manager.h"
 #include "units/number_text.h"
 #include "units/qt/ex_combo.h"
 #include "units/qt/ex_edit.h"
+#include "units/typed_number.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -231,7 +231,7 @@ void CZelkDlg::onSlippageInputEdited(units::CExEdit* edit, const QString& text) 
 }
 
 void CZelkDlg::onStrokeRateLeft() {
-    const double strokeRate = files::lenientNumber(fromQString(m_inputs->strokeRate->text()));
+    const double strokeRate = units::TypedValue(fromQString(m_inputs->strokeRate->text()));
     if (strokeRate > 0.0 && strokeRate < 100.0) {
         commitControls(false);
         slippageUpdate();

@@ -254,11 +254,36 @@ TEST_F(CalculateTest, PreCalculationCheckListsEveryBadFieldAndCalculatesNothing)
     const app::MessageService::Message& box = app::MessageService::recorded()[0];
     EXPECT_EQ(box.icon, app::MessageService::Icon::Warning);
     EXPECT_EQ(box.text, QStringLiteral("The following are invalid:\n\n"
-                                       "Damping Factor must be a number greater than 0.000 .\n"
+                                       "Damping Factor: \"abc\" is not a number. Type digits "
+                                       "with a decimal point or comma, for example 1250.5, "
+                                       "1,250.5 or 0,5.\n"
                                        "Surface Unit Efficiency must be a number between 0.000 "
                                        "and 100.000 %, inclusive.\n"
                                        "Pump Depth must be a number between 100.000 and "
                                        "20000.000 ft.\n"));
+}
+
+TEST_F(CalculateTest, TypedDecimalCommaReachesTheEngineAsMeant) {
+    // "0,5" was read as 5 once; it is one half in both languages, in text and unit fields alike.
+    for (int language : {app::kEnglish, app::kSpanish}) {
+        SCOPED_TRACE(language);
+        app::applyUiLanguage(language);
+        ZelkEngine::CalculationCase seen;
+        app::setCalculationRunner([&](ZelkEngine::CalculationCase& c) {
+            fakeEngine(c);
+            seen = c;
+        });
+        app::DesignInputPanel* in = window().inputs();
+        in->dampingFactor->setText(QStringLiteral("0,5"));
+        in->strokeRate->setText(QStringLiteral("8,25"));
+        in->pumpDiameter->setEditText(QStringLiteral("1,75"));
+        in->pumpDepth->setEditText(QStringLiteral("6.500,5"));
+        ASSERT_TRUE(window().calculate());
+        EXPECT_EQ(seen.Settings.DampingFactor, 0.5);
+        EXPECT_EQ(seen.Inputs.StrokeRate, 8.25);
+        EXPECT_EQ(seen.Inputs.PumpDiameter, 1.75);
+        EXPECT_EQ(seen.Inputs.Depth, 6500.5);
+    }
 }
 
 TEST_F(CalculateTest, EngineErrorShowsTheCodeTextAndKeepsThePreviousResults) {
