@@ -50,7 +50,7 @@ bool openDesign(const std::string& path, const units::CUnitsManager& catalogue,
         return false;
     }
     if (result.format == files::DesignFormat::KeyedText) {
-        design = files::DesignInInternalUnits(design, catalogue);
+        design = files::DesignInInternalUnits(design, catalogue, result.missingKeys);
     }
     loaded.design = app::WithOptionDefaults(design, options);
     loaded.options = options;

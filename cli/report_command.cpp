@@ -53,7 +53,7 @@ bool OpenDesign(const std::string& path, ZelkEngine::DesignCase& design, app::Ze
     }
     units::CUnitsManager& catalogue = *units::UnitsManager();
     if (result.format == files::DesignFormat::KeyedText) {
-        opened = files::DesignInInternalUnits(opened, catalogue);
+        opened = files::DesignInInternalUnits(opened, catalogue, result.missingKeys);
         files::ApplyDesignDisplayUnits(opened, catalogue);
     }
     design = app::WithOptionDefaults(opened, options);

@@ -1,5 +1,7 @@
 #include "units/typed_number.h"
 
+#include "units/number_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -145,23 +147,6 @@ TypedNumber valueOf(const Resolved& r, bool negative, std::string_view exponent)
     number.status = TypedNumber::Status::Number;
     number.value = negative ? -value : value;
     return number;
-}
-
-std::string withArguments(const std::string& pattern, const std::vector<std::string>& arguments) {
-    std::string text;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's') {
-            if (next < arguments.size()) {
-                text += arguments[next];
-            }
-            ++next;
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
 }
 
 }  // namespace
@@ -311,15 +296,15 @@ std::string TypedNumberRefusal(const TypedNumber& number, const std::string& fie
         case TypedNumber::Status::Ambiguous: {
             const std::string thousands = ShortestNumberText(number.value);
             const std::string decimal = ShortestNumberText(number.otherValue);
-            return withArguments(messages().ambiguous,
-                                 {field, typed, thousands, decimal, thousands, decimal});
+            return FillTextArguments(messages().ambiguous,
+                                     {field, typed, thousands, decimal, thousands, decimal});
         }
         case TypedNumber::Status::NotANumber:
-            return withArguments(messages().notANumber, {field, typed});
+            return FillTextArguments(messages().notANumber, {field, typed});
         case TypedNumber::Status::OutOfRange:
-            return withArguments(messages().outOfRange, {field, typed});
+            return FillTextArguments(messages().outOfRange, {field, typed});
         case TypedNumber::Status::NotWhole:
-            return withArguments(messages().notWhole, {field, typed});
+            return FillTextArguments(messages().notWhole, {field, typed});
         case TypedNumber::Status::Number:
         case TypedNumber::Status::Empty:
             break;

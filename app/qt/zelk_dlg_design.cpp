@@ -15,6 +15,7 @@
 #include "files/design_file.h"
 #include "files/design_units.h"
 #include "units/data_object.h"
+#include "units/number_text.h"
 #include "units/qt/ex_combo.h"
 #include "units/qt/ex_edit.h"
 #include "units/qt/units_ctrl.h"
@@ -304,9 +305,13 @@ bool CZelkDlg::readDesignFile(const QString& path, bool calculateAfter) {
     ZelkOptions options = ZelkOptions::Load(m_app.preferences());
     const files::OpenResult result = files::OpenDesignFile(fromQString(path), design, options);
     if (!result.ok()) {
-        // A file that cannot be read leaves the window as it was, and the user learns why.
-        MessageService::show(this, toQString(result.message), uiText(238),
-                             MessageService::Icon::Warning);
+        // A file that cannot be read leaves the window as it was, and the user learns why: a
+        // refused value in the user's language, with its line and key.
+        const std::string message =
+            result.textId != 0
+                ? units::FillTextArguments(loadString(result.textId), result.textArguments)
+                : result.message;
+        MessageService::show(this, toQString(message), uiText(238), MessageService::Icon::Warning);
         return false;
     }
     m_options = options.RoundedForRun();
@@ -314,7 +319,7 @@ bool CZelkDlg::readDesignFile(const QString& path, bool calculateAfter) {
     // value in its internal unit.
     if (units::CUnitsManager* catalogue = units::UnitsManager()) {
         files::ApplyDesignDisplayUnits(design, *catalogue);
-        design = files::DesignInInternalUnits(design, *catalogue);
+        design = files::DesignInInternalUnits(design, *catalogue, result.missingKeys);
     }
     fillControlsFromDesign(design);
     if (calculateAfter) {
