@@ -113,10 +113,8 @@ bool CZelkDlg::runCalculation() {
         try {
             app::runCalculation(c);
         } catch (const ZelkEngine::ZelkCalculatorException& e) {
-            MessageService::show(
-                this,
-                toQString(calculationErrorText(e.code(), e.message(), e.value1(), e.value2())),
-                uiText(238), MessageService::Icon::Stop);
+            MessageService::show(this, toQString(calculationErrorText(e)), uiText(238),
+                                 MessageService::Icon::Stop);
             return false;
         }
         // The computed values go back into the inputs, and the next pass starts from them.

@@ -108,11 +108,9 @@ void CZelkDlg::onSlippageCalculator() {
     try {
         app::runCalculation(run);
     } catch (const ZelkEngine::ZelkCalculatorException& e) {
-        MessageService::show(
-            this,
-            uiText(366) + QLatin1Char('\n') +
-                toQString(calculationErrorText(e.code(), e.message(), e.value1(), e.value2())),
-            uiText(238), MessageService::Icon::Stop);
+        MessageService::show(this,
+                             uiText(366) + QLatin1Char('\n') + toQString(calculationErrorText(e)),
+                             uiText(238), MessageService::Icon::Stop);
         setLink(2, m_inputs->slippageLink->isOn());
         return;
     }
@@ -160,10 +158,8 @@ bool CZelkDlg::slippageUpdate() {
     try {
         app::runCalculation(run);
     } catch (const ZelkEngine::ZelkCalculatorException& e) {
-        showOrHold(
-            uiText(366) + QLatin1Char('\n') +
-                toQString(calculationErrorText(e.code(), e.message(), e.value1(), e.value2())),
-            uiText(238), MessageService::Icon::Stop);
+        showOrHold(uiText(366) + QLatin1Char('\n') + toQString(calculationErrorText(e)),
+                   uiText(238), MessageService::Icon::Stop);
         return false;
     }
     const calc::SlippageResult result = calc::PattersonSlippage(calc::SlippageCaseFromDesign(

@@ -60,6 +60,11 @@ TEST(ZelkCli, ExitStatuses) {
     const CliRun engine = runCli("calculate --json --set StrokeRate=30");
     EXPECT_EQ(engine.status, 3);
     EXPECT_EQ(nlohmann::json::parse(engine.out)["error"]["code"], 9);
+    const CliRun impossible = runCli("calculate --json --set PumpDiameter=-1.5");
+    EXPECT_EQ(impossible.status, 3);
+    EXPECT_EQ(nlohmann::json::parse(impossible.out)["error"]["code"], 1);
+    EXPECT_EQ(nlohmann::json::parse(impossible.out)["error"]["message"],
+              "Pump Diameter must be a number greater than 0 in.");
     const CliRun text = runCli("calculate --set UnitType=4");
     EXPECT_EQ(text.status, 3);
     EXPECT_EQ(text.out, "Invalid unit type specified.\n");
