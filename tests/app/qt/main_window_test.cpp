@@ -408,6 +408,41 @@ TEST_F(CalculateTest, SaveThenOpenRestoresEveryInput) {
     EXPECT_EQ(opened.m_tubingOD, saved.m_tubingOD);
 }
 
+TEST_F(CalculateTest, OpenedAndTypedDesignsShowTheSameTexts) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("typed.zlk"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "Version:Zelk3.1.0.0\r\nPumpDepth:6250.000000\r\nDampingFactor:0.125000\r\n"
+        "UnitEfficiency:92.500000\r\nPumpEfficiency:90.000000\r\n"
+        "StrokeRate:8.333333\r\nTubingPressure:75.250000\r\n");
+    file.close();
+    app::DesignInputPanel* in = window().inputs();
+    ASSERT_TRUE(window().openDesignWithoutCalculating(path));
+    const auto texts = [&] {
+        return QStringList{in->pumpDepth->currentText(), in->dampingFactor->text(),
+                           in->unitEfficiency->text(),   in->pumpEfficiency->text(),
+                           in->strokeRate->text(),       in->tubingPressure->text()};
+    };
+    const QStringList opened = texts();
+    // Six significant digits once cut 8.333333 to 8.33333, a value the file did not hold.
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("6,250"), QStringLiteral("0.125"),
+                                   QStringLiteral("92.5"), QStringLiteral("90"),
+                                   QStringLiteral("8.333333"), QStringLiteral("75.25")}));
+
+    window().onFileNew();
+    in->pumpDepth->setEditText(QStringLiteral("6250"));
+    in->dampingFactor->setText(QStringLiteral("0.125"));
+    in->unitEfficiency->setText(QStringLiteral("92.5"));
+    in->pumpEfficiency->setText(QStringLiteral("90"));
+    in->strokeRate->setText(QStringLiteral("8.333333"));
+    in->tubingPressure->setText(QStringLiteral("75.25"));
+    // Taking the typed values shows them in the fields' own formats.
+    EXPECT_EQ(window().designFromControls().m_strokeRate, 8.333333);
+    EXPECT_EQ(texts(), opened);
+}
+
 TEST_F(CalculateTest, UnreadableFileIsReportedAndChangesNothing) {
     window().inputs()->title->setText(QStringLiteral("kept"));
     app::MessageService::clearRecorded();
