@@ -16,6 +16,20 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Leading blanks of any kind, then an optional sign; the sign is taken off the text.
+bool takeSign(std::string_view& text) {
+    while (!text.empty() &&
+           (isBlank(text.front()) || text.front() == '\n' || text.front() == '\r' ||
+            text.front() == '\v' || text.front() == '\f')) {
+        text.remove_prefix(1);
+    }
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        text.remove_prefix(1);
+    }
+    return negative;
+}
+
 }  // namespace
 
 std::string_view trimBlanks(std::string_view text) {
@@ -29,16 +43,7 @@ std::string_view trimBlanks(std::string_view text) {
 }
 
 double decimalPrefix(std::string_view text) {
-    while (!text.empty() &&
-           (isBlank(text.front()) || text.front() == '\n' || text.front() == '\r' ||
-            text.front() == '\v' || text.front() == '\f')) {
-        text.remove_prefix(1);
-    }
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
+    const bool negative = takeSign(text);
     // from_chars takes no sign of its own here, so "+-5" and "--5" have no prefix, as with strtod.
     if (text.empty() || !(isDigit(text.front()) || text.front() == '.')) {
         return 0.0;
@@ -60,16 +65,7 @@ double decimalPrefix(std::string_view text) {
 }
 
 std::int32_t integerPrefix(std::string_view text) {
-    while (!text.empty() &&
-           (isBlank(text.front()) || text.front() == '\n' || text.front() == '\r' ||
-            text.front() == '\v' || text.front() == '\f')) {
-        text.remove_prefix(1);
-    }
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
+    const bool negative = takeSign(text);
     std::int64_t value = 0;
     constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
     for (char c : text) {

@@ -311,19 +311,22 @@ bool CDataObject::Validate(const std::string& rawText, bool show, bool beep, std
     if (out != nullptr) {
         out->clear();
     }
-    if (m_validation && m_validation->GetNumericOnly() && !IsNumericText(text)) {
-        const std::string message =
-            "The value for " + GetDescription() + " can contain only numeric characters.";
+    // Refuses a text that is no number at all: beeps, reports, and hands the message out.
+    const auto refuse = [&](int code, const std::string& message) {
         if (beep) {
             if (UserNotifier* notifier = GetUserNotifier()) {
                 notifier->Beep();
             }
         }
-        Report(show, std::string(), kCodeNotNumeric, kNaN, kNaN, message);
+        Report(show, std::string(), code, kNaN, kNaN, message);
         if (out != nullptr) {
             *out = message;
         }
         return false;
+    };
+    if (m_validation && m_validation->GetNumericOnly() && !IsNumericText(text)) {
+        return refuse(kCodeNotNumeric, "The value for " + GetDescription() +
+                                           " can contain only numeric characters.");
     }
     if (text.empty()) {
         return true;
@@ -332,19 +335,9 @@ bool CDataObject::Validate(const std::string& rawText, bool show, bool beep, std
     if (ReadsNumbers()) {
         const TypedNumber number = ReadTyped(text);
         if (!number.isNumber()) {
-            const int code =
-                number.status == TypedNumber::Status::Ambiguous ? kCodeAmbiguous : kCodeNotANumber;
-            const std::string message = TypedNumberRefusal(number, GetDescription(), text);
-            if (beep) {
-                if (UserNotifier* notifier = GetUserNotifier()) {
-                    notifier->Beep();
-                }
-            }
-            Report(show, std::string(), code, kNaN, kNaN, message);
-            if (out != nullptr) {
-                *out = message;
-            }
-            return false;
+            return refuse(
+                number.status == TypedNumber::Status::Ambiguous ? kCodeAmbiguous : kCodeNotANumber,
+                TypedNumberRefusal(number, GetDescription(), text));
         }
         value = number.value;
     }

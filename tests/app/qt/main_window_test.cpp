@@ -443,6 +443,24 @@ TEST_F(CalculateTest, OpenedAndTypedDesignsShowTheSameTexts) {
     EXPECT_EQ(texts(), opened);
 }
 
+TEST_F(CalculateTest, ARefusedDesignFileIsNamedInTheUsersLanguageAndChangesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("damaged.zlk"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Version:Zelk3.1.0.0\rTitle:damaged\rRodNumber:76.5\r");
+    file.close();
+    window().inputs()->title->setText(QStringLiteral("kept"));
+    app::applyUiLanguage(app::kSpanish);
+    app::MessageService::clearRecorded();
+    EXPECT_FALSE(window().openDesignWithoutCalculating(path));
+    EXPECT_EQ(window().inputs()->title->text(), QStringLiteral("kept"));
+    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(app::MessageService::recorded()[0].text,
+              path + QStringLiteral(", línea 3: RodNumber contiene \"76.5\"; debe ser un número "
+                                    "entero de 0 a 2147483647."));
+}
+
 TEST_F(CalculateTest, UnreadableFileIsReportedAndChangesNothing) {
     window().inputs()->title->setText(QStringLiteral("kept"));
     app::MessageService::clearRecorded();
