@@ -23,15 +23,25 @@ void registerCalculateCommand(CLI::App& app) {
     command->add_option("design", *designPath,
                         "Design file (.zlk, either format) to calculate with the options it "
                         "carries, in place of the default design");
-    command->add_flag("--json", request->m_json, "Write the results as one JSON object");
+    command->add_flag("--json", request->m_json,
+                      "Write the results as one JSON object (always in the engine's oilfield "
+                      "units, named in its \"units\" member)");
+    command
+        ->add_option("--units", request->m_units,
+                     "Units of the text report: us or si (default: the design file's own "
+                     "display units, or us)")
+        ->check(CLI::IsMember({"us", "si"}));
     command->add_option("--cases", request->m_casesPath,
                         "Batch: one JSON case per line, one JSON result line per case");
     command->callback([request, designPath]() {
-        std::string error;
-        if (!designPath->empty() &&
-            !LoadDesignForCalculation(*designPath, request->m_baseCase, error)) {
-            std::cerr << "zelk-cli: " << error << '\n';
-            throw CLI::RuntimeError(kExitUsage);
+        if (!designPath->empty()) {
+            std::string error;
+            DesignToCalculate loaded;
+            if (!LoadDesignForCalculation(*designPath, loaded, error)) {
+                std::cerr << "zelk-cli: " << error << '\n';
+                throw CLI::RuntimeError(kExitUsage);
+            }
+            request->m_design = loaded;
         }
         const int status = RunCalculate(*request, std::cout, std::cerr);
         std::cout.flush();

@@ -1,10 +1,13 @@
 #include "cli/calculate_runner.h"
 
+#include "app/string_table.h"
+#include "app/window/calculation_error_text.h"
 #include "cli/case_json.h"
 #include "cli/exit_codes.h"
 #include "cli/input_error.h"
 #include "cli/result_json.h"
 #include "cli/results_report.h"
+#include "design/design_calculation.h"
 #include "engine/calculation_driver.h"
 #include "engine/zelk_calculator_exception.h"
 
@@ -48,28 +51,41 @@ void applyJsonCase(const nlohmann::json& object, const std::string& context, Cal
     }
 }
 
-CalculationCase singleCase(const CalculateRequest& request) {
-    CalculationCase c = request.m_baseCase;
-    if (!request.m_casePath.empty()) {
-        const nlohmann::json object =
-            ParseJsonText(readFile(request.m_casePath), request.m_casePath);
-        applyJsonCase(object, request.m_casePath, c);
-    }
-    return c;
-}
+// The keys of one case: JSON objects (the --case file, a batch line) and the --set assignments,
+// applied in that order.
+struct CaseKeys {
+    std::vector<std::pair<nlohmann::json, std::string>> m_objects;  // object and its context
+    const std::vector<std::string>* m_assignments = nullptr;
 
-void applyAssignments(const CalculateRequest& request, CalculationCase& c) {
-    for (const std::string& assignment : request.m_assignments) {
-        ApplyCaseAssignment(assignment, c);
+    void Apply(CalculationCase& c) const {
+        for (const auto& [object, context] : m_objects) {
+            applyJsonCase(object, context, c);
+        }
+        for (const std::string& assignment : *m_assignments) {
+            ApplyCaseAssignment(assignment, c);
+        }
     }
+};
+
+// The keys of the single case, checked on the base case before anything is calculated.
+CaseKeys singleCaseKeys(const CalculateRequest& request) {
+    CaseKeys keys;
+    keys.m_assignments = &request.m_assignments;
+    if (!request.m_casePath.empty()) {
+        keys.m_objects.emplace_back(ParseJsonText(readFile(request.m_casePath), request.m_casePath),
+                                    request.m_casePath);
+    }
+    CalculationCase checked = request.m_baseCase;
+    keys.Apply(checked);
+    return keys;
 }
 
 struct BatchCase {
-    CalculationCase m_case;
+    CaseKeys m_keys;
     nlohmann::json m_id;
 };
 
-std::vector<BatchCase> readBatch(const CalculateRequest& request, const CalculationCase& base) {
+std::vector<BatchCase> readBatch(const CalculateRequest& request, const CaseKeys& base) {
     std::istringstream lines(readFile(request.m_casesPath));
     std::vector<BatchCase> cases;
     std::string line;
@@ -80,49 +96,126 @@ std::vector<BatchCase> readBatch(const CalculateRequest& request, const Calculat
         const std::string context = request.m_casesPath + ":" + std::to_string(number);
         BatchCase entry{base, nullptr};
         const nlohmann::json object = ParseJsonText(line, context);
-        applyJsonCase(object, context, entry.m_case);
         if (object.contains("id")) {
             entry.m_id = object["id"];
         }
-        applyAssignments(request, entry.m_case);
+        entry.m_keys.m_objects.emplace_back(object, context);
+        CalculationCase checked = request.m_baseCase;
+        entry.m_keys.Apply(checked);
         cases.push_back(std::move(entry));
     }
     return cases;
 }
 
-int runBatch(const CalculateRequest& request, std::ostream& out) {
-    std::vector<BatchCase> cases = readBatch(request, singleCase(request));
-    bool allSucceeded = true;
-    for (BatchCase& entry : cases) {
+// One case calculated: the engine case on success, else the failure's code and message.
+struct CaseResult {
+    CalculationCase m_case;
+    std::vector<report::ResultWarning> m_warnings;
+    bool m_succeeded = false;
+    int m_code = 0;
+    std::string m_message;
+};
+
+CaseResult calculate(const CalculateRequest& request, const CaseKeys& keys) {
+    CaseResult result;
+    if (!request.m_design) {
+        result.m_case = request.m_baseCase;
+        keys.Apply(result.m_case);
         try {
-            ZelkEngine::Calculate(entry.m_case);
-            out << ResultJsonLine(entry.m_case, entry.m_id) << '\n';
+            ZelkEngine::Calculate(result.m_case);
+            result.m_succeeded = true;
+            result.m_warnings = report::ResultWarnings(result.m_case);
         } catch (const ZelkEngine::ZelkCalculatorException& e) {
-            out << ErrorJsonLine(e.code(), e.message(), entry.m_id) << '\n';
+            result.m_code = e.code();
+            result.m_message = e.message();
+        }
+        return result;
+    }
+    design::CalculationRequest run;
+    run.m_design = request.m_design->m_design;
+    run.m_options = request.m_design->m_options;
+    run.m_adjust = [&keys](CalculationCase& c) { keys.Apply(c); };
+    const design::CalculationOutcome outcome = design::CalculateDesign(run);
+    result.m_case = outcome.m_calculation;
+    result.m_warnings = outcome.m_warnings;
+    result.m_succeeded = outcome.Succeeded();
+    if (!result.m_succeeded) {
+        result.m_code = FailureCode(outcome);
+        result.m_message = FailureMessage(outcome);
+    }
+    return result;
+}
+
+int runBatch(const CalculateRequest& request, std::ostream& out) {
+    const std::vector<BatchCase> cases = readBatch(request, singleCaseKeys(request));
+    bool allSucceeded = true;
+    for (const BatchCase& entry : cases) {
+        const CaseResult result = calculate(request, entry.m_keys);
+        if (result.m_succeeded) {
+            out << ResultJsonLine(result.m_case, result.m_warnings, entry.m_id) << '\n';
+        } else {
+            out << ErrorJsonLine(result.m_code, result.m_message, entry.m_id) << '\n';
             allSucceeded = false;
         }
         out.flush();
-        entry.m_case.Results = ZelkEngine::ZelkResults{};  // large batches keep no curves around
     }
     return allSucceeded ? kExitSuccess : kExitEngine;
 }
 
 int runSingle(const CalculateRequest& request, std::ostream& out) {
-    CalculationCase c = singleCase(request);
-    applyAssignments(request, c);
-    try {
-        ZelkEngine::Calculate(c);
-    } catch (const ZelkEngine::ZelkCalculatorException& e) {
-        out << (request.m_json ? ErrorJsonLine(e.code(), e.message()) : e.message()) << '\n';
+    const CaseResult result = calculate(request, singleCaseKeys(request));
+    if (!result.m_succeeded) {
+        out << (request.m_json ? ErrorJsonLine(result.m_code, result.m_message) : result.m_message)
+            << '\n';
         return kExitEngine;
     }
-    out << (request.m_json ? ResultJsonLine(c) + "\n" : ResultsReport(c));
+    out << (request.m_json ? ResultJsonLine(result.m_case, result.m_warnings) + "\n"
+                           : ResultsReport(result.m_case, result.m_warnings));
     return kExitSuccess;
 }
 
 }  // namespace
 
+int FailureCode(const design::CalculationOutcome& outcome) {
+    return outcome.m_engineError ? outcome.m_engineError->code() : 1;
+}
+
+std::string FailureMessage(const design::CalculationOutcome& outcome) {
+    std::string message;
+    switch (outcome.m_failure) {
+        case design::CalculationFailure::kNone:
+            break;
+        case design::CalculationFailure::kCheck:
+            message = outcome.m_message;
+            break;
+        case design::CalculationFailure::kUnusableEfficiency:
+            message = "The slippage calculator gives a pump volumetric efficiency of " +
+                      outcome.m_message + " %; it must be above 0 and at most 100 %.";
+            break;
+        case design::CalculationFailure::kSlippageEngine:
+            message = app::loadString(366) + " " + outcome.m_engineError->message();
+            break;
+        case design::CalculationFailure::kEngine:
+            message = outcome.m_engineError->message();
+            break;
+    }
+    while (!message.empty() && message.back() == '\n') {
+        message.pop_back();
+    }
+    return message;
+}
+
+std::string FailureMessageAsWindowShows(const design::CalculationOutcome& outcome) {
+    if (outcome.m_failure != design::CalculationFailure::kEngine) {
+        return FailureMessage(outcome);
+    }
+    const ZelkEngine::ZelkCalculatorException& e = *outcome.m_engineError;
+    return app::calculationErrorText(e.code(), e.message(), e.value1(), e.value2());
+}
+
 int RunCalculate(const CalculateRequest& request, std::ostream& out, std::ostream& err) {
+    // The text report, and the bounds of the check before calculating, in the chosen units.
+    ApplyOutputUnits(request.m_units, request.m_design ? &request.m_design->m_design : nullptr);
     try {
         return request.m_casesPath.empty() ? runSingle(request, out) : runBatch(request, out);
     } catch (const InputError& e) {

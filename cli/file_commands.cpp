@@ -1,9 +1,10 @@
 #include "cli/file_commands.h"
 
-#include "app/case_builder.h"
 #include "app/zelk_options.h"
-#include "calculators/design_links.h"
+#include "cli/design_input.h"
 #include "cli/exit_codes.h"
+#include "design/case_builder.h"
+#include "design/design_calculation.h"
 #include "engine/calculation_driver.h"
 #include "engine/design_case.h"
 #include "engine/zelk_calculator_exception.h"
@@ -31,52 +32,6 @@ std::unique_ptr<units::CUnitsManager> oilfieldCatalogue() {
     return catalogue;
 }
 
-struct LoadedDesign {
-    ZelkEngine::DesignCase design;  // internal units
-    app::ZelkOptions options;
-};
-
-// Opens a design as File > Open does in a fresh window: the built-in options stand for the
-// stored ones (the command line keeps no preferences), the new design's settings take their
-// defaults, and a keyed-text file's numbers are turned from its display units into internal ones.
-bool openDesign(const std::string& path, const units::CUnitsManager& catalogue,
-                LoadedDesign& loaded, std::string& error) {
-    const app::ZelkOptions stored;
-    ZelkEngine::DesignCase design = app::WithOptionDefaults(ZelkEngine::DesignCase(), stored);
-    app::ZelkOptions options = stored;
-    const files::OpenResult result = files::OpenDesignFile(path, design, options);
-    if (!result.ok()) {
-        error = result.message;
-        return false;
-    }
-    if (result.format == files::DesignFormat::KeyedText) {
-        design = files::DesignInInternalUnits(design, catalogue, result.missingKeys);
-    }
-    loaded.design = app::WithOptionDefaults(design, options);
-    loaded.options = options;
-    return true;
-}
-
-// The calculator links that opening a design applies before its first calculation.
-void applyCalculatorLinks(ZelkEngine::DesignCase& design) {
-    if (design.m_useFluidSpGravCalculator) {
-        design.m_fluidSpecificGravity = calc::FluidSpecificGravityFromDesign(design);
-    }
-    const calc::SinkerBarUpdate update = calc::ComputeSinkerBarUpdate(design, calc::DisplayUnit());
-    if (update.m_sinkerBarWeight) {
-        design.m_sinkerBarWeight = *update.m_sinkerBarWeight;
-    }
-}
-
-std::string oneLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\n' || c == '\r') {
-            c = ' ';
-        }
-    }
-    return text;
-}
-
 // A JSON number, or null for a value that is not one.
 nlohmann::json number(double value) {
     return std::isfinite(value) ? nlohmann::json(value) : nlohmann::json(nullptr);
@@ -89,18 +44,6 @@ std::string fixed(double value, int decimals) {
 }
 
 }  // namespace
-
-bool LoadDesignForCalculation(const std::string& path, ZelkEngine::CalculationCase& calculation,
-                              std::string& error) {
-    const auto catalogue = oilfieldCatalogue();
-    LoadedDesign loaded;
-    if (!openDesign(path, *catalogue, loaded, error)) {
-        return false;
-    }
-    applyCalculatorLinks(loaded.design);
-    calculation = app::BuildCalculationCase(loaded.design, loaded.options.RoundedForRun());
-    return true;
-}
 
 void registerFileCommands(CLI::App& app) {
     struct Request {
@@ -141,17 +84,17 @@ void registerFileCommands(CLI::App& app) {
 int RunConvert(const std::string& input, const std::string& output, std::ostream& out,
                std::ostream& err) {
     auto catalogue = oilfieldCatalogue();
-    LoadedDesign loaded;
+    DesignToCalculate loaded;
     std::string error;
-    if (!openDesign(input, *catalogue, loaded, error)) {
-        err << "zelk-cli: " << oneLine(error) << '\n';
+    if (!OpenDesign(input, *catalogue, false, loaded, error)) {
+        err << "zelk-cli: " << error << '\n';
         return kExitUsage;
     }
     // Keep the units the input shows its values in; an older binary design names none that
     // the catalogue knows, so it is written in oilfield units.
-    files::ApplyDesignDisplayUnits(loaded.design, *catalogue);
+    files::ApplyDesignDisplayUnits(loaded.m_design, *catalogue);
     const files::SaveResult saved = files::SaveDesignFile(
-        output, files::DesignInDisplayUnits(loaded.design, *catalogue), loaded.options);
+        output, files::DesignInDisplayUnits(loaded.m_design, *catalogue), loaded.m_options);
     if (!saved.ok) {
         err << "zelk-cli: " << oneLine(saved.message) << '\n';
         return kExitUsage;
@@ -162,10 +105,10 @@ int RunConvert(const std::string& input, const std::string& output, std::ostream
 
 int RunCompare(const std::string& design, const std::string& cardPath, bool json, std::ostream& out,
                std::ostream& err) {
-    ZelkEngine::CalculationCase calculation;
+    DesignToCalculate loaded;
     std::string error;
-    if (!LoadDesignForCalculation(design, calculation, error)) {
-        err << "zelk-cli: " << oneLine(error) << '\n';
+    if (!LoadDesignForCalculation(design, loaded, error)) {
+        err << "zelk-cli: " << error << '\n';
         return kExitUsage;
     }
     const std::optional<files::DynFile> card = files::readDynFile(cardPath, &error);
@@ -177,18 +120,23 @@ int RunCompare(const std::string& design, const std::string& cardPath, bool json
         err << "zelk-cli: " << cardPath << " holds no card points\n";
         return kExitUsage;
     }
-    const double strokeLength = calculation.Inputs.StrokeLength;
-    try {
-        ZelkEngine::Calculate(calculation);
-    } catch (const ZelkEngine::ZelkCalculatorException& e) {
+    design::CalculationRequest run;
+    run.m_design = loaded.m_design;
+    run.m_options = loaded.m_options;
+    const design::CalculationOutcome outcome = design::CalculateDesign(run);
+    if (!outcome.Succeeded()) {
+        const std::string message = FailureMessage(outcome);
         if (json) {
-            out << nlohmann::json{{"error", {{"code", e.code()}, {"message", e.message()}}}}.dump()
+            out << nlohmann::json{{"error", {{"code", FailureCode(outcome)}, {"message", message}}}}
+                       .dump()
                 << '\n';
         } else {
-            err << "zelk-cli: " << oneLine(e.what()) << '\n';
+            err << "zelk-cli: " << oneLine(message) << '\n';
         }
         return kExitEngine;
     }
+    const ZelkEngine::CalculationCase& calculation = outcome.m_calculation;
+    const double strokeLength = calculation.Inputs.StrokeLength;
     const files::CardComparison comparison =
         files::CompareCards(files::PredictedCard(calculation, strokeLength), card->card);
 
@@ -201,10 +149,13 @@ int RunCompare(const std::string& design, const std::string& cardPath, bool json
         nlohmann::json result = nlohmann::json::object();
         for (int q = 0; q < 4; ++q) {
             const files::ComparedValue& v = comparison.values[static_cast<std::size_t>(q)];
-            result[kNames[q]] = {{"predicted", number(v.predicted)},
-                                 {"imported", number(v.imported)},
-                                 {"difference", number(v.difference)},
-                                 {"percentDifference", number(v.percentDifference)}};
+            // A percent that cannot be worked out (a value not above 0) is null.
+            result[kNames[q]] = {
+                {"predicted", number(v.predicted)},
+                {"imported", number(v.imported)},
+                {"difference", number(v.difference)},
+                {"percentDifference", v.percentDifference < 0.0 ? nlohmann::json(nullptr)
+                                                                : number(v.percentDifference)}};
         }
         result["ZelkTVLoad"] = number(comparison.predictedTvLoad);
         result["ZelkSVLoad"] = number(comparison.predictedSvLoad);
@@ -221,9 +172,11 @@ int RunCompare(const std::string& design, const std::string& cardPath, bool json
         const files::ComparedValue& v = comparison.values[static_cast<std::size_t>(q)];
         const int decimals = q == 3 ? 3 : 1;
         const std::string label = std::string(kLabels[q]) + " (" + kUnits[q] + ")";
-        std::snprintf(line, sizeof line, "%-24s %12s %12s %12s %12s%%\n", label.c_str(),
+        const std::string percent = files::PercentDifferenceText(v.percentDifference, "n/a");
+        std::snprintf(line, sizeof line, "%-24s %12s %12s %12s %12s%s\n", label.c_str(),
                       fixed(v.predicted, decimals).c_str(), fixed(v.imported, decimals).c_str(),
-                      fixed(v.difference, decimals).c_str(), fixed(v.percentDifference, 1).c_str());
+                      fixed(v.difference, decimals).c_str(), percent.c_str(),
+                      v.percentDifference < 0.0 ? "" : "%");
         out << line;
     }
     std::snprintf(line, sizeof line, "%-24s %12s %12s\n", "TV Load (lb)",

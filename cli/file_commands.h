@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/design_input.h"
 #include "engine/calculation_case.h"
 
 #include <iosfwd>
@@ -15,13 +16,6 @@ namespace cli {
 /// format) and "compare FILE.zlk CARD.dyn [--json]" (the calculated surface card against a
 /// measured one).
 void registerFileCommands(CLI::App& app);
-
-/// Reads a design file of either format into the engine's record as the main window opens it:
-/// the options the file carries (to two decimals, as a run keeps them), its numbers turned from
-/// the display units it names into internal units, and the fluid specific gravity and sinker bar
-/// links applied. False with a one-line message when the file cannot be read or is no design.
-bool LoadDesignForCalculation(const std::string& path, ZelkEngine::CalculationCase& calculation,
-                              std::string& error);
 
 /// The commands themselves, with their exit status (0 done, 2 unreadable or malformed input,
 /// 3 the engine refused the design).

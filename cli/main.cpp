@@ -1,5 +1,6 @@
 #include "cli/calculate_command.h"
 #include "cli/cli_app.h"
+#include "cli/diagnose_command.h"
 #include "cli/file_commands.h"
 #include "cli/plot_command.h"
 #include "cli/report_command.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     cli::registerCalculateCommand(app);
     cli::registerFileCommands(app);
+    cli::registerDiagnoseCommand(app);
 #ifdef ZELK_CLI_PLOT
     cli::registerPlotCommand(app, cli::LoadDesignForCalculation);
 #endif

@@ -1,9 +1,11 @@
 #include "cli/plot_command.h"
 
 #include "app/string_table.h"
-#include "app/window/calculation_error_text.h"
 #include "app/zelk_options.h"
+#include "cli/calculate_runner.h"
+#include "cli/design_input.h"
 #include "cli/exit_codes.h"
+#include "design/case_builder.h"
 #include "engine/calculation_case.h"
 #include "engine/calculation_driver.h"
 #include "engine/design_case.h"
@@ -93,25 +95,29 @@ int RunPlot(const PlotRequest& request, std::ostream& out, std::ostream& err) {
             << " pixels each way\n";
         return kExitUsage;
     }
-    ZelkEngine::CalculationCase calculation;
+    DesignToCalculate loaded;
+    loaded.m_design = design::WithOptionDefaults(ZelkEngine::DesignCase(), loaded.m_options);
     if (!request.m_designPath.empty()) {
         std::string error;
         if (!request.m_loadDesign) {
             err << "zelk-cli: this build of plot draws only the default design\n";
             return kExitUsage;
         }
-        if (!request.m_loadDesign(request.m_designPath, calculation, error)) {
+        if (!request.m_loadDesign(request.m_designPath, loaded, error)) {
             err << "zelk-cli: " << error << '\n';
             return kExitUsage;
         }
     }
-    try {
-        ZelkEngine::Calculate(calculation);
-    } catch (const ZelkEngine::ZelkCalculatorException& e) {
-        err << "zelk-cli: "
-            << app::calculationErrorText(e.code(), e.message(), e.value1(), e.value2()) << '\n';
+    design::CalculationRequest run;
+    run.m_design = loaded.m_design;
+    run.m_options = loaded.m_options;
+    const design::CalculationOutcome outcome = design::CalculateDesign(run);
+    if (!outcome.Succeeded()) {
+        const std::string message = FailureMessageAsWindowShows(outcome);
+        err << "zelk-cli: " << message << '\n';
         return kExitEngine;
     }
+    const ZelkEngine::CalculationCase& calculation = outcome.m_calculation;
     if (units::UnitsManager() == nullptr) {
         units::StartUnitsLibrary("OILFIELD");
     }

@@ -8,15 +8,13 @@ namespace CLI {
 class App;
 }  // namespace CLI
 
-namespace ZelkEngine {
-struct CalculationCase;
-}  // namespace ZelkEngine
-
 namespace cli {
 
-/// Reads a design file into the engine's record; false with a message when it cannot.
-using DesignLoader = std::function<bool(
-    const std::string& path, ZelkEngine::CalculationCase& calculation, std::string& error)>;
+struct DesignToCalculate;
+
+/// Reads a design file for a calculation; false with a message when it cannot.
+using DesignLoader =
+    std::function<bool(const std::string& path, DesignToCalculate& loaded, std::string& error)>;
 
 /// What `zelk-cli plot` was asked to draw.
 struct PlotRequest {

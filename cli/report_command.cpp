@@ -1,10 +1,12 @@
 #include "cli/report_command.h"
 
-#include "app/case_builder.h"
-#include "app/window/calculation_error_text.h"
 #include "app/zelk_options.h"
-#include "calculators/design_links.h"
+#include "cli/calculate_runner.h"
+#include "cli/design_input.h"
 #include "cli/exit_codes.h"
+#include "cli/results_report.h"
+#include "design/case_builder.h"
+#include "design/design_calculation.h"
 #include "engine/calculation_driver.h"
 #include "engine/design_case.h"
 #include "engine/zelk_calculator_exception.h"
@@ -26,49 +28,6 @@
 
 namespace cli {
 
-namespace {
-
-std::string OneLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\n' || c == '\r') {
-            c = ' ';
-        }
-    }
-    return text;
-}
-
-// Opens a design as File > Open does in a fresh window: built-in options stand for the stored
-// ones, the file's display units become the current ones (so the report shows its values as the
-// window would), its numbers are turned into internal units, and the calculator links it carries
-// are applied.
-bool OpenDesign(const std::string& path, ZelkEngine::DesignCase& design, app::ZelkOptions& options,
-                std::string& error) {
-    const app::ZelkOptions stored;
-    ZelkEngine::DesignCase opened = app::WithOptionDefaults(ZelkEngine::DesignCase(), stored);
-    options = stored;
-    const files::OpenResult result = files::OpenDesignFile(path, opened, options);
-    if (!result.ok()) {
-        error = result.message;
-        return false;
-    }
-    units::CUnitsManager& catalogue = *units::UnitsManager();
-    if (result.format == files::DesignFormat::KeyedText) {
-        opened = files::DesignInInternalUnits(opened, catalogue, result.missingKeys);
-        files::ApplyDesignDisplayUnits(opened, catalogue);
-    }
-    design = app::WithOptionDefaults(opened, options);
-    if (design.m_useFluidSpGravCalculator) {
-        design.m_fluidSpecificGravity = calc::FluidSpecificGravityFromDesign(design);
-    }
-    const calc::SinkerBarUpdate update = calc::ComputeSinkerBarUpdate(design, calc::DisplayUnit());
-    if (update.m_sinkerBarWeight) {
-        design.m_sinkerBarWeight = *update.m_sinkerBarWeight;
-    }
-    return true;
-}
-
-}  // namespace
-
 int RunReport(const ReportRequest& request, std::ostream& out, std::ostream& err) {
     if (request.m_pdfPath.empty() && request.m_pngPath.empty()) {
         err << "report: name an output with --pdf OUT.pdf or --png OUT.png\n";
@@ -78,28 +37,33 @@ int RunReport(const ReportRequest& request, std::ostream& out, std::ostream& err
     plot::ensureGuiApplication();
     units::StartUnitsLibrary("OILFIELD");
 
-    ZelkEngine::DesignCase design;
-    app::ZelkOptions options;
-    if (request.m_designFile.empty()) {
-        design = app::WithOptionDefaults(ZelkEngine::DesignCase(), options);
-    } else {
+    // Opened as File > Open does in a fresh window: the file's display units become the current
+    // ones, so the report shows its values as the window would.
+    DesignToCalculate opened;
+    opened.m_design = design::WithOptionDefaults(ZelkEngine::DesignCase(), opened.m_options);
+    if (!request.m_designFile.empty()) {
         std::string error;
-        if (!OpenDesign(request.m_designFile, design, options, error)) {
-            err << "report: " << OneLine(error) << "\n";
+        if (!OpenDesign(request.m_designFile, *units::UnitsManager(), true, opened, error)) {
+            err << "report: " << error << "\n";
             return kExitUsage;
         }
     }
 
-    ZelkEngine::CalculationCase calculation =
-        app::BuildCalculationCase(design, options.RoundedForRun());
-    try {
-        ZelkEngine::Calculate(calculation);
-    } catch (const ZelkEngine::ZelkCalculatorException& e) {
-        err << "report: "
-            << OneLine(app::calculationErrorText(e.code(), e.what(), e.value1(), e.value2()))
-            << "\n";
+    if (!request.m_units.empty()) {
+        ApplyOutputUnits(request.m_units, nullptr);
+    }
+
+    design::CalculationRequest run;
+    run.m_design = opened.m_design;
+    run.m_options = opened.m_options.RoundedForRun();
+    const design::CalculationOutcome outcome = design::CalculateDesign(run);
+    if (!outcome.Succeeded()) {
+        const std::string message = FailureMessageAsWindowShows(outcome);
+        err << "report: " << oneLine(message) << "\n";
         return kExitEngine;
     }
+    const ZelkEngine::DesignCase& design = outcome.m_design;
+    const ZelkEngine::CalculationCase& calculation = outcome.m_calculation;
 
     report::SuckerRodPlots plots;
     plots.SetResults(calculation.Results);
@@ -138,6 +102,11 @@ void registerReportCommand(CLI::App& app) {
     command->add_option("--png", request->m_pngPath, "Write a picture of the report page");
     command->add_option("--dpi", request->m_dpi, "Resolution of the picture, pixels per inch")
         ->check(CLI::Range(30, 600));
+    command
+        ->add_option("--units", request->m_units,
+                     "Units of the report: us or si (default: the design file's own display "
+                     "units, or us)")
+        ->check(CLI::IsMember({"us", "si"}));
     command->callback([request]() {
         const int status = RunReport(*request, std::cout, std::cerr);
         std::cout.flush();

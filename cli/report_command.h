@@ -15,6 +15,8 @@ struct ReportRequest {
     std::string m_pdfPath;     ///< --pdf OUT.pdf, empty when none
     std::string m_pngPath;     ///< --png OUT.png, empty when none
     int m_dpi = 150;           ///< resolution of the PNG, pixels per inch
+    /// --units us or si; empty: the design file's own display units (US for the default design)
+    std::string m_units;
 };
 
 /// Adds the `report` subcommand: calculates the design (the default design unless a design file

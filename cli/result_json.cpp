@@ -64,49 +64,102 @@ std::string JsonNumber(double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string ResultJsonLine(const ZelkEngine::CalculationCase& calculationCase,
+namespace {
+
+using ZelkEngine::CalculationCase;
+
+// Every value of a result line: its key, how to read it from the calculated case and the
+// engine's unit it is in ("" for a pure number).
+struct Field {
+    const char* key;
+    const char* unit;
+    double (*scalar)(const CalculationCase&);
+    const std::vector<double>& (*list)(const CalculationCase&);
+};
+
+#define ZELK_RESULT(name, unit)                                                       \
+    Field {                                                                           \
+#name, unit, [](const CalculationCase& c) { return c.Results.name; }, nullptr \
+    }
+#define ZELK_CURVE(name, unit)                                                      \
+    Field {                                                                         \
+#name, unit, nullptr,                                                       \
+            [](const CalculationCase& c) -> const std::vector <                     \
+                                                double>& { return c.Results.name; } \
+    }
+
+const std::vector<Field>& Fields() {
+    static const std::vector<Field> fields = {
+        ZELK_RESULT(StaticStretch, "in"),
+        ZELK_RESULT(Overtravel, "in"),
+        ZELK_CURVE(TaperPercentages, "%"),
+        ZELK_RESULT(PumpDisplacement, "bbl/day"),
+        ZELK_RESULT(ProductionRate, "bbl/day"),
+        ZELK_RESULT(PPRL, "lb"),
+        ZELK_RESULT(MPRL, "lb"),
+        ZELK_RESULT(TopRodLoading, "%"),
+        ZELK_RESULT(PeakTorque, "in-lb"),
+        ZELK_RESULT(MotorSize, "hp"),
+        ZELK_RESULT(FluidLevelAbovePump, "ft"),
+        ZELK_RESULT(MinGearboxRating, "thousand in-lb"),
+        ZELK_RESULT(MinStructureRating, "hundred lb"),
+        ZELK_RESULT(PumpStroke, "in"),
+        ZELK_RESULT(FluidLoad, "lb"),
+        ZELK_RESULT(TubingSpringConstant, "lb/in"),
+        ZELK_RESULT(BuoyantRodWeight, "lb"),
+        ZELK_RESULT(FiberglassMaxLoad, "lb"),
+        ZELK_RESULT(FiberglassMinLoad, "lb"),
+        ZELK_RESULT(FiberglassMaxStress, "psi"),
+        ZELK_RESULT(FiberglassMinStress, "psi"),
+        ZELK_RESULT(FiberglassLoading, "%"),
+        ZELK_RESULT(CounterbalanceMoment, "in-lb"),
+        ZELK_RESULT(CounterbalanceEffect, "lb"),
+        ZELK_RESULT(AirPressure, "psi"),
+        ZELK_RESULT(PolishedRodPower, "hp"),
+        ZELK_RESULT(RodSpringConstant, "lb/in"),
+        ZELK_RESULT(FoOverSKr, ""),
+        ZELK_RESULT(SpOverS, ""),
+        ZELK_RESULT(WrfPlusFo, "lb"),
+        ZELK_CURVE(PolishedRodLoadCurve, "lb"),
+        ZELK_CURVE(PolishedRodPositionCurve, "in"),
+        ZELK_CURVE(PumpLoadCurve, "lb"),
+        ZELK_CURVE(PumpPositionCurve, "in"),
+        ZELK_CURVE(PumpVelocityCurve, "in/s"),
+        ZELK_CURVE(CrankAngleCurve, "degree"),
+        ZELK_CURVE(NetTorqueCurve, "in-lb"),
+        Field{"StrokeRate", "SPM", [](const CalculationCase& c) { return c.Inputs.StrokeRate; },
+              nullptr},
+        Field{"PumpInletPressure", "psi",
+              [](const CalculationCase& c) { return c.Settings.PumpInletPressure; }, nullptr},
+    };
+    return fields;
+}
+
+#undef ZELK_RESULT
+#undef ZELK_CURVE
+
+}  // namespace
+
+std::string ResultJsonLine(const CalculationCase& calculationCase,
+                           const std::vector<report::ResultWarning>& warnings,
                            const nlohmann::json& id) {
-    const ZelkEngine::ZelkResults& r = calculationCase.Results;
     LineWriter w(id);
-    w.number("StaticStretch", r.StaticStretch);
-    w.number("Overtravel", r.Overtravel);
-    w.list("TaperPercentages", r.TaperPercentages);
-    w.number("PumpDisplacement", r.PumpDisplacement);
-    w.number("ProductionRate", r.ProductionRate);
-    w.number("PPRL", r.PPRL);
-    w.number("MPRL", r.MPRL);
-    w.number("TopRodLoading", r.TopRodLoading);
-    w.number("PeakTorque", r.PeakTorque);
-    w.number("MotorSize", r.MotorSize);
-    w.number("FluidLevelAbovePump", r.FluidLevelAbovePump);
-    w.number("MinGearboxRating", r.MinGearboxRating);
-    w.number("MinStructureRating", r.MinStructureRating);
-    w.number("PumpStroke", r.PumpStroke);
-    w.number("FluidLoad", r.FluidLoad);
-    w.number("TubingSpringConstant", r.TubingSpringConstant);
-    w.number("BuoyantRodWeight", r.BuoyantRodWeight);
-    w.number("FiberglassMaxLoad", r.FiberglassMaxLoad);
-    w.number("FiberglassMinLoad", r.FiberglassMinLoad);
-    w.number("FiberglassMaxStress", r.FiberglassMaxStress);
-    w.number("FiberglassMinStress", r.FiberglassMinStress);
-    w.number("FiberglassLoading", r.FiberglassLoading);
-    w.number("CounterbalanceMoment", r.CounterbalanceMoment);
-    w.number("CounterbalanceEffect", r.CounterbalanceEffect);
-    w.number("AirPressure", r.AirPressure);
-    w.number("PolishedRodPower", r.PolishedRodPower);
-    w.number("RodSpringConstant", r.RodSpringConstant);
-    w.number("FoOverSKr", r.FoOverSKr);
-    w.number("SpOverS", r.SpOverS);
-    w.number("WrfPlusFo", r.WrfPlusFo);
-    w.list("PolishedRodLoadCurve", r.PolishedRodLoadCurve);
-    w.list("PolishedRodPositionCurve", r.PolishedRodPositionCurve);
-    w.list("PumpLoadCurve", r.PumpLoadCurve);
-    w.list("PumpPositionCurve", r.PumpPositionCurve);
-    w.list("PumpVelocityCurve", r.PumpVelocityCurve);
-    w.list("CrankAngleCurve", r.CrankAngleCurve);
-    w.list("NetTorqueCurve", r.NetTorqueCurve);
-    w.number("StrokeRate", calculationCase.Inputs.StrokeRate);
-    w.number("PumpInletPressure", calculationCase.Settings.PumpInletPressure);
+    nlohmann::json units = nlohmann::json::object();
+    for (const Field& field : Fields()) {
+        if (field.scalar != nullptr) {
+            w.number(field.key, field.scalar(calculationCase));
+        } else {
+            w.list(field.key, field.list(calculationCase));
+        }
+        units[field.key] = field.unit;
+    }
+    nlohmann::json shown = nlohmann::json::array();
+    for (const report::ResultWarning& warning : warnings) {
+        shown.push_back({{"key", warning.m_key}, {"message", report::ResultWarningText(warning)}});
+    }
+    w.raw("warnings", shown.dump());
+    // The numbers stay in the engine's own units, whatever the text output shows.
+    w.raw("units", units.dump());
     return w.finish();
 }
 

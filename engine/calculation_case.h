@@ -42,6 +42,9 @@ struct ZelkSettings {
     std::int32_t PressureType = 0;      ///< 1 = from productivity index and reservoir pressure
     double ProductivityIndex = 0.2;     ///< PI, bbl/day/psi
     double ReservoirPressure = 1000.0;  ///< Pr, psi
+    /// Strokes simulated on top of the stroke rate's count before the recorded one, so that a
+    /// slow start-up transient dies out (the diagnostic's round trip uses it); 0 for designs.
+    std::int32_t ExtraStrokes = 0;
 };
 
 /// Everything the engine computes. Zero and empty until a calculation fills them. Every curve

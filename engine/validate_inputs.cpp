@@ -122,8 +122,12 @@ bool checkComputable(const CalculationCase& c, std::string& message, std::int32_
                  message)) {
         return false;
     }
-    const double work =
-        CycleCountOf(in.StrokeRate) * static_cast<double>(set.NTimeSteps) * elements;
+    if (!require(set.ExtraStrokes >= 0 && set.ExtraStrokes <= kMaxExtraStrokes,
+                 "Extra Strokes must be between 0 and 1000.", message)) {
+        return false;
+    }
+    const double work = (CycleCountOf(in.StrokeRate) + set.ExtraStrokes) *
+                        static_cast<double>(set.NTimeSteps) * elements;
     return require(work <= kMaxElementSteps,
                    "The calculation would need more than 2e9 element-steps: lower the Number of "
                    "Time Steps or the Stroke Rate, or raise dx Maximum.",

@@ -10,6 +10,8 @@ struct CalculationCase;
 /// Largest grid and time resolution the engine accepts; they bound memory and running time.
 constexpr int kMaxTimeSteps = 100000;
 constexpr int kMaxElements = 100000;
+/// Most strokes a solve may run beyond the stroke rate's count.
+constexpr int kMaxExtraStrokes = 1000;
 /// Largest number of element-steps (cycles x time steps x elements) of one solve.
 constexpr double kMaxElementSteps = 2.0e9;
 

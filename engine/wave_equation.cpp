@@ -39,7 +39,8 @@ Extremes extremesOver(const std::vector<double>& values, std::size_t first, std:
 TimeGrid TimeGridOf(const CalculationCase& calculationCase) {
     const double strokeRate = calculationCase.Inputs.StrokeRate;
     TimeGrid grid;
-    grid.m_cycles = static_cast<std::int32_t>(CycleCountOf(strokeRate));
+    grid.m_cycles =
+        static_cast<std::int32_t>(CycleCountOf(strokeRate)) + calculationCase.Settings.ExtraStrokes;
     grid.m_period = 60.0 / strokeRate;
     grid.m_dt = grid.m_period / calculationCase.Settings.NTimeSteps;
     grid.m_damping =

@@ -3,6 +3,7 @@
 #include "engine/calculation_case.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace files {
 
@@ -18,7 +19,7 @@ CardRecord PredictedCard(const ZelkEngine::CalculationCase& calculation,
     card.tvLoad = results.WrfPlusFo;
     card.svLoad = results.BuoyantRodWeight;
     card.pointCount = static_cast<std::int32_t>(card.positions.size());
-    card.strokesPerMinute = static_cast<std::int32_t>(calculation.Inputs.StrokeRate);
+    card.strokesPerMinute = calculation.Inputs.StrokeRate;
     return card;
 }
 
@@ -43,11 +44,25 @@ CardComparison CompareCards(const CardRecord& predicted, const CardRecord& impor
         CompareValues(predicted.strokeLength, imported.strokeLength);
     comparison.values[CardComparison::kPolishedRodPower] =
         CompareValues(predicted.polishedRodPower, imported.polishedRodPower);
+    // Without a stroke rate a card has no power, only the reader's floor of 0.001 HP: a percent
+    // against it would say 200 %.
+    if (!(imported.strokesPerMinute > 0.0)) {
+        comparison.values[CardComparison::kPolishedRodPower].percentDifference = -1.0;
+    }
     comparison.predictedTvLoad = predicted.tvLoad;
     comparison.predictedSvLoad = predicted.svLoad;
     comparison.importedTvLoad = imported.tvLoad;
     comparison.importedSvLoad = imported.svLoad;
     return comparison;
+}
+
+std::string PercentDifferenceText(double percent, const std::string& notAvailable) {
+    if (percent < 0.0) {
+        return notAvailable;
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%0.1f", percent);
+    return buffer;
 }
 
 }  // namespace files

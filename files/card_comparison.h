@@ -3,6 +3,7 @@
 #include "files/card_record.h"
 
 #include <array>
+#include <string>
 
 namespace ZelkEngine {
 struct CalculationCase;
@@ -39,6 +40,12 @@ struct CardComparison {
 
 ComparedValue CompareValues(double predicted, double imported);
 
+/// The comparison of the four quantities; the polished rod power of an imported card without a
+/// stroke rate is not compared (percent -1).
 CardComparison CompareCards(const CardRecord& predicted, const CardRecord& imported);
+
+/// A percent difference as the comparison shows it: "%0.1f", or `notAvailable` when a value was
+/// not above 0 (percent -1).
+std::string PercentDifferenceText(double percent, const std::string& notAvailable);
 
 }  // namespace files

@@ -15,7 +15,9 @@ struct CardRecord {
     double tvLoad = 0.0;
     double svLoad = 0.0;
     std::int32_t pointCount = 0;
-    std::int32_t strokesPerMinute = 0;
+    /// As the file gives it (8.3 stays 8.3); not above 0 when the file gives none, and then the
+    /// card has no polished rod power to compare.
+    double strokesPerMinute = 0.0;
     std::vector<double> positions;
     std::vector<double> loads;
 };

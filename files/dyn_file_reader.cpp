@@ -127,7 +127,7 @@ DynFile readDynCard(std::istream& in) {
             readLine(in);
             readLine(in);
         }
-        card.strokesPerMinute = truncateToInt32(cardNumber(readLine(in)));
+        card.strokesPerMinute = cardNumber(readLine(in));
         card.strokeLength = cardNumber(readLine(in));
         card.tvLoad = cardNumber(readLine(in));
         card.svLoad = cardNumber(readLine(in));

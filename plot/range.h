@@ -34,6 +34,22 @@ public:
     void ClearChanged() { m_changed = 0; }
     void SetChanged() { m_changed = 1; }
 
+    /// Everything a drawing may change: the limits, automatic scaling and the changed mark.
+    struct State {
+        double min;
+        double max;
+        int autoScale;
+        int changed;
+    };
+    State GetState() const { return {m_min, m_max, m_autoScale, m_changed}; }
+    /// Puts this range, and only this one, back as it was.
+    void RestoreState(const State& state) {
+        m_min = state.min;
+        m_max = state.max;
+        m_autoScale = state.autoScale;
+        m_changed = state.changed;
+    }
+
     /// Makes `other` follow this range. A range never follows itself and is listed once.
     void Link(CRange* other);
     void Unlink(CRange* other);

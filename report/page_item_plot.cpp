@@ -49,6 +49,9 @@ void CPageItemPlot::Draw(plot::Graphics& graphics) {
         }
         m_plot->DrawBackground(graphics);
         m_plot->DrawContent(graphics);
+        if (m_afterPaint) {
+            m_afterPaint();
+        }
     }
 
     m_deviceRect = saved;

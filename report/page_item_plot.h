@@ -26,6 +26,8 @@ public:
     plot::CPlot* GetPlot() const { return m_plot; }
     void SetPlot(plot::CPlot* plot) { m_plot = plot; }
     void SetAfterDraw(PlotAfterDrawHandler handler, void* data);
+    /// Runs once the plot has been painted on the page (to give back what a handler borrowed).
+    void SetAfterPaint(std::function<void()> handler) { m_afterPaint = std::move(handler); }
 
     void Draw(plot::Graphics& graphics) override;
 
@@ -36,6 +38,7 @@ private:
     plot::CPlot* m_plot = nullptr;
     PlotAfterDrawHandler m_afterDraw;
     void* m_afterDrawData = nullptr;
+    std::function<void()> m_afterPaint;
     plot::RectF m_plotRect;
 };
 

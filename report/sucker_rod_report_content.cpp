@@ -3,6 +3,8 @@
 #include "app/string_table.h"
 #include "app/text_format.h"
 #include "report/quantity_text.h"
+#include "report/result_warnings.h"
+#include "report/shown_results.h"
 #include "report/sucker_rod_report_mgr.h"
 
 #include <cmath>
@@ -53,92 +55,34 @@ std::string JoinLines(std::initializer_list<int> ids) {
 
 }  // namespace
 
-std::string RateFormat(double shownValue) {
-    return shownValue >= 10.0 ? "%0.1f" : "%0.2f";
-}
-
-std::string PowerFormat(double shownValue) {
-    return shownValue >= 1.0 ? "%0.2f" : "%0.3f";
-}
-
-std::string RodTaperText(const std::vector<double>& taperPercentages) {
-    std::string entries;
-    for (double share : taperPercentages) {
-        entries += NumberText(share, "%0.1f") + ", ";
-    }
-    std::string text;
-    for (char c : entries) {
-        if (c == ',') {
-            text += "%,";
-        } else {
-            text += c;
-        }
-    }
-    const auto last = text.rfind(',');
-    if (last != std::string::npos) {
-        text.erase(last, 1);
-    }
-    return text;
-}
-
 SuckerRodReportContent MakeSuckerRodReportContent(const ZelkEngine::DesignCase& design,
                                                   const ZelkEngine::CalculationCase& calculated) {
-    const ZelkEngine::ZelkResults& r = calculated.Results;
     const bool fiberglass = design.m_rodType == 1;
     SuckerRodReportContent content;
     content.viewerTitle = S(383);
     content.title = design.m_title;
     content.fiberglassRows = fiberglass;
 
+    // The results exactly as the window shows them.
+    const ShownResults shown = ShowResults(calculated);
     Columns results;
-    const double displacement = DisplayValue(r.PumpDisplacement, "FLOWRATE");
-    const double production = DisplayValue(r.ProductionRate, "FLOWRATE");
-    results.Add(S(242) + " (100% " + S(4000) + ")",
-                QuantityText(r.PumpDisplacement, "FLOWRATE", RateFormat(displacement)));
-    results.Add(app::formatText("%s (%.0f%% %s)", {S(242), design.m_pumpEfficiency, S(4000)}),
-                QuantityText(r.ProductionRate, "FLOWRATE", RateFormat(production)));
-    results.Add(S(158), RodTaperText(r.TaperPercentages));
-    results.Add(S(159), Percent(r.TopRodLoading, "%0.1f"));
-    results.Add(S(160),
-                app::formatText("%0.0f-%0.0f-%0.0f",
-                                {r.MinGearboxRating, r.MinStructureRating, design.m_strokeLength}));
-    results.Add(S(161), QuantityText(r.MotorSize, "POWER",
-                                     PowerFormat(DisplayValue(r.MotorSize, "POWER"))));
-    results.Add(S(162), QuantityText(r.PolishedRodPower, "POWER",
-                                     PowerFormat(DisplayValue(r.PolishedRodPower, "POWER"))));
-    results.Add(S(163), QuantityText(r.WrfPlusFo, "SMALL_WEIGHT0"));
-    results.Add(S(164), QuantityText(r.BuoyantRodWeight, "SMALL_WEIGHT0"));
-    if (design.m_unitTypeName == "AirBal") {
-        results.Add(S(384), QuantityText(r.AirPressure, "DIFFERENTIALPRESSURE"));
-    }
-    if (fiberglass) {
-        results.Add(S(171), QuantityText(r.FiberglassMaxLoad, "SMALL_WEIGHT0"));
-        results.Add(S(173), QuantityText(r.FiberglassMinLoad, "SMALL_WEIGHT0"));
-        results.Add(S(174), QuantityText(r.FiberglassMaxStress, "DIFFERENTIALPRESSURE0"));
-        results.Add(S(183), QuantityText(r.FiberglassMinStress, "DIFFERENTIALPRESSURE0"));
-        results.Add(S(184), std::isnan(r.FiberglassLoading)
-                                ? std::string("0/0")
-                                : Percent(r.FiberglassLoading, "%0.1f"));
+    for (const ShownValue& value : shown.list) {
+        results.Add(value.label, value.value);
     }
     content.resultsLabels = results.Labels();
     content.resultsValues = results.Values();
-
-    content.summary[0] = JoinLines({188, 189, 190});
-    content.summary[1] = QuantityText(r.PPRL, "SMALL_WEIGHT") + "\n" +
-                         QuantityText(r.PumpStroke, "SMALL_LENGTH") + "\n" +
-                         NumberText(r.FoOverSKr, "%0.3f");
-    content.summary[2] = JoinLines({191, 192, 193});
-    content.summary[3] = QuantityText(r.MPRL, "SMALL_WEIGHT") + "\n" +
-                         QuantityText(r.StaticStretch, "SMALL_LENGTH") + "\n" +
-                         QuantityText(r.RodSpringConstant, "WEIGHT_PER_LENGTH");
-    content.summary[4] = JoinLines({194, 195, 196});
-    content.summary[5] = QuantityText(r.FluidLoad, "SMALL_WEIGHT") + "\n" +
-                         QuantityText(r.Overtravel, "SMALL_LENGTH") + "\n" +
-                         QuantityText(r.TubingSpringConstant, "WEIGHT_PER_LENGTH");
-    content.summary[6] = JoinLines({197, 198, 199});
-    content.summary[7] = QuantityText(r.PeakTorque, "ZELK_KINLB") + "\n" +
-                         QuantityText(r.CounterbalanceMoment, "ZELK_KINLB") + "\n" +
-                         QuantityText(r.CounterbalanceEffect, "SMALL_WEIGHT");
+    for (std::size_t column = 0; column < shown.beside.size(); ++column) {
+        Columns beside;
+        for (const ShownValue& value : shown.beside[column]) {
+            beside.Add(value.label, value.value);
+        }
+        content.summary[2 * column] = beside.Labels();
+        content.summary[2 * column + 1] = beside.Values();
+    }
+    content.warnings = ResultWarningsText(ResultWarnings(calculated));
+    while (!content.warnings.empty() && content.warnings.back() == '\n') {
+        content.warnings.pop_back();
+    }
 
     Columns inputs;
     inputs.Add(S(135), design.m_unitTypeName);
@@ -198,6 +142,7 @@ void ApplySuckerRodReportContent(CSuckerRodReportMgr& mgr, const SuckerRodReport
     mgr.SetSummaryStrings(c.summary[0], c.summary[1], c.summary[2], c.summary[3], c.summary[4],
                           c.summary[5], c.summary[6], c.summary[7]);
     mgr.SetFooter(c.footerLeft, c.footerCenter, c.footerRight);
+    mgr.SetWarnings(c.warnings);
     mgr.SetFiberglassRows(c.fiberglassRows);
     mgr.SetExtraDefaultRow(c.extraDefaultRow);
 }

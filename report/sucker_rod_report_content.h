@@ -27,26 +27,20 @@ struct SuckerRodReportContent {
     std::string footerLeft;
     std::string footerCenter;
     std::string footerRight;
+    /// The warnings about the results, one a line (none: empty).
+    std::string warnings;
     bool fiberglassRows = false;
     bool extraDefaultRow = false;
 };
 
-/// Builds the report texts of a calculated design. `design` holds the inputs as entered (its
-/// settings set, none of them -1); `calculated` holds the case after a successful Calculate
-/// (results, and the stroke rate found in target-rate mode).
+/// Builds the report texts of a calculated design: the results as the window shows them
+/// (`ShowResults`), their warnings, the design inputs and the default settings. `design` holds
+/// the inputs as entered (its settings set, none of them -1); `calculated` holds the case after a
+/// successful Calculate (results, and the stroke rate found in target-rate mode).
 SuckerRodReportContent MakeSuckerRodReportContent(const ZelkEngine::DesignCase& design,
                                                   const ZelkEngine::CalculationCase& calculated);
 
 /// Hands the texts to the manager (the plots are set separately).
 void ApplySuckerRodReportContent(CSuckerRodReportMgr& mgr, const SuckerRodReportContent& content);
-
-/// The rod taper text: each share with one decimal and a percent sign, separated by ", ",
-/// ending in one blank ("34.0%, 66.0% ").
-std::string RodTaperText(const std::vector<double>& taperPercentages);
-
-/// Results-list precision: one decimal from 10 up, two below (rates).
-std::string RateFormat(double shownValue);
-/// Two decimals from 1 up, three below (motor size, polished rod power).
-std::string PowerFormat(double shownValue);
 
 }  // namespace report

@@ -34,6 +34,8 @@ public:
                            const std::string& torqueLabels, const std::string& torqueValues);
     /// The three plots; they are not owned and must outlive the report.
     void SetPlots(plot::CPlot* cards, plot::CPlot* pumpVelocity, plot::CPlot* torque);
+    /// The warnings about the results, one a line; shown below the results when there are any.
+    void SetWarnings(const std::string& warnings) { m_warnings = warnings; }
     void SetFiberglassRows(bool set) { m_fiberglassRows = set; }
     void SetExtraDefaultRow(bool set) { m_extraDefaultRow = set; }
 
@@ -50,6 +52,7 @@ private:
     std::string m_defaultLabels;
     std::string m_defaultValues;
     std::array<std::string, 8> m_summary;
+    std::string m_warnings;
     plot::CPlot* m_cardPlot = nullptr;
     plot::CPlot* m_pumpPlot = nullptr;
     plot::CPlot* m_torquePlot = nullptr;

@@ -2,7 +2,7 @@
 # Runs each libFuzzer target of the design and card readers for a number of seconds, seeded
 # with the test fixtures. Builds the fuzz configuration first unless ZELK_FUZZ_NO_BUILD=1.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]      (default 60 s each; targets: dyn_card
-#                                               legacy_design keyed_design)
+#                                               legacy_design keyed_design diagnose_card)
 # Corpora and crash files go to fuzz-out/<target>/. Exits non-zero when a fuzzer finds a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +11,7 @@ seconds="${1:-60}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(dyn_card legacy_design keyed_design)
+    targets=(dyn_card legacy_design keyed_design diagnose_card)
 fi
 
 if [ "${ZELK_FUZZ_NO_BUILD:-0}" != "1" ]; then
@@ -20,7 +20,7 @@ fi
 
 seeds_for() {
     case "$1" in
-        dyn_card) echo tests/data/dyn tests/data/fuzz/dyn ;;
+        dyn_card | diagnose_card) echo tests/data/dyn tests/data/fuzz/dyn ;;
         legacy_design) echo tests/data/legacy ;;
         keyed_design) echo tests/data/design tests/data/fuzz/design tests/data/legacy ;;
         units_text) echo tests/data/fuzz/units ;;

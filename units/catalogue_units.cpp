@@ -341,7 +341,7 @@ std::vector<UnitRow> UnitRows() {
         // 50 WEIGHT_PER_LENGTH, base lb/ft
         {50, "lb/ft", K::Linear, 1.0, "LB_FT"},
         {50, "kg/m", K::Linear, 0.671968968, "KG_M"},
-        {50, "lb/in", K::Linear, 0.0833333333, "LB_IN"},
+        {50, "lb/in", K::Linear, 12.0, "LB_IN"},  // 12 lb/ft
         // 51 STROKES_PER_MINUTE
         {51, "SPM", K::Linear, 1.0, "SPM"},
         {51, "SPS", K::Linear, 60.0, "SPS"},
@@ -494,7 +494,7 @@ std::vector<UnitRow> UnitRows() {
         {81, "Pa/m^3", K::Linear, kPsiPerPa / kBblPerM3, "PA_M3"},
         // 82 THERMAL CONDUCTIVITY, base Btu/hr-ft-F
         {82, "Btu/hr-ft-f", K::Linear, 1.0, "BTU_H_FT_F"},
-        {82, "Btu/day-ft-f", K::Linear, 24.0, "BTU_DA_FT_F"},
+        {82, "Btu/day-ft-f", K::Linear, 1.0 / 24.0, "BTU_DA_FT_F"},  // a day is 24 hours
         // 83 PRESSURE_PER_TIME, base psi/min
         {83, "psi/min", K::Linear, 1.0, "PSI_MIN"},
         {83, "kPa/min", K::Linear, kPsiPerKpa, "KPA_MIN"},
@@ -512,7 +512,8 @@ std::vector<UnitRow> UnitRows() {
         {84, "kPa/m", K::Linear, 0.10197099, "ZELK_KPA_M"},
         {84, "psi/100ft", K::Linear, 0.023066587, "ZELK_PSI_100FT"},
         {84, "Pa/m", K::Linear, 0.00010197099, "ZELK_PA_M"},
-        {84, "Sp.Gr.Air", K::Linear, 0.0017, "ZELK_SGAir"},
+        // air at 60 deg F and 14.696 psia (ideal gas, 28.9647 g/mol), 1.2226 kg/m^3
+        {84, "Sp.Gr.Air", K::Linear, 0.001222634, "ZELK_SGAir"},
         // clang-format on
     };
 }

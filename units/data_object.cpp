@@ -453,20 +453,34 @@ void CDataObject::SetUnits(const std::string& unitKey, const std::string& catego
     m_unitInfo->Set(manager.FindUnit(unitKey), category);
 }
 
+namespace {
+
+// A conversion between two units; for a difference the offset of the scales (32 deg F at
+// 0 deg C) cancels out, leaving the ratio of their degrees.
+double ConvertValueOrDifference(double value, const CUnits* from, const CUnits* to,
+                                bool isDifference) {
+    if (!isDifference) {
+        return CUnitsManager::Convert(value, from, to);
+    }
+    return CUnitsManager::Convert(value, from, to) - CUnitsManager::Convert(0.0, from, to);
+}
+
+}  // namespace
+
 double CDataObject::ToDisplay(double value) const {
     if (!m_unitInfo) {
         return value;
     }
-    return CUnitsManager::Convert(value, m_unitInfo->GetStorageUnit(),
-                                  m_unitInfo->GetDisplayUnit());
+    return ConvertValueOrDifference(value, m_unitInfo->GetStorageUnit(),
+                                    m_unitInfo->GetDisplayUnit(), m_isDifference);
 }
 
 double CDataObject::ToInternal(double value) const {
     if (!m_unitInfo) {
         return value;
     }
-    return CUnitsManager::Convert(value, m_unitInfo->GetDisplayUnit(),
-                                  m_unitInfo->GetStorageUnit());
+    return ConvertValueOrDifference(value, m_unitInfo->GetDisplayUnit(),
+                                    m_unitInfo->GetStorageUnit(), m_isDifference);
 }
 
 CUnits* CDataObject::GetStorageUnit() const {

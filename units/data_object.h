@@ -113,6 +113,10 @@ public:
                   CUnitsManager& manager);
     virtual double ToDisplay(double value) const;
     virtual double ToInternal(double value) const;
+    /// A difference of two values (a temperature rise, a delta T) converts by the scale of its
+    /// units alone: 22.3 deg F of difference is 12.4 deg C, where 22.3 deg F is -5.4 deg C.
+    void SetIsDifference(bool isDifference) { m_isDifference = isDifference; }
+    bool IsDifference() const { return m_isDifference; }
     virtual CUnits* GetStorageUnit() const;
     virtual CUnitsCategory* GetCategory() const;
     /// Every character one of "0123456789-+.eE,"; the empty text counts as numeric.
@@ -141,6 +145,7 @@ private:
 
     std::unique_ptr<CValidationInfo> m_validation;
     std::unique_ptr<CUnitInfo> m_unitInfo;
+    bool m_isDifference = false;
     const ValueFormatter* m_formatter = nullptr;
     std::unique_ptr<CDataInfo> m_storage;
     ChangeCallback m_changeCallback;

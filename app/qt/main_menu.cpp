@@ -39,6 +39,7 @@ MainMenu::MainMenu(QWidget* window) : QObject(window), m_bar(new QMenuBar(window
     overlayDynFile = makeAction(window, "toolOverlayDynFile");
     compareDynFile = makeAction(window, "toolCompareDynFile");
     clearDynOverlay = makeAction(window, "toolClearDynOverlay");
+    diagnoseDynFile = makeAction(window, "toolDiagnoseDynFile");
     settings = makeAction(window, "toolSettings");
     dataUnits = makeAction(window, "toolDataUnits");
     languages = makeAction(window, "toolLanguages");
@@ -60,7 +61,7 @@ MainMenu::MainMenu(QWidget* window) : QObject(window), m_bar(new QMenuBar(window
     m_file->addAction(fileExit);
     m_tools->addActions({fluidSpecificGravity, sinkerBarWeight, slippage});
     m_tools->addSeparator();
-    m_tools->addActions({overlayDynFile, compareDynFile, clearDynOverlay});
+    m_tools->addActions({overlayDynFile, compareDynFile, diagnoseDynFile, clearDynOverlay});
     m_tools->addSeparator();
     m_tools->addActions({settings, dataUnits, languages});
     m_help->addActions({helpWithZelk, aboutZelk});
@@ -85,6 +86,7 @@ void MainMenu::retranslate() {
                                               {overlayDynFile, 350},
                                               {compareDynFile, 351},
                                               {clearDynOverlay, 352},
+                                              {diagnoseDynFile, 5400},
                                               {settings, 143},
                                               {dataUnits, 358},
                                               {languages, 144},
@@ -101,6 +103,7 @@ void MainMenu::refreshState(bool hasResults, bool hasOverlay) {
     exportPdf->setEnabled(hasResults);
     compareDynFile->setEnabled(hasOverlay);
     clearDynOverlay->setEnabled(hasOverlay);
+    diagnoseDynFile->setEnabled(hasOverlay);
 }
 
 void MainMenu::setTubingAnchorVisible(bool visible) {

@@ -19,8 +19,8 @@ public:
     QMenuBar* bar() const { return m_bar; }
     void retranslate();
 
-    /// Print Report and Print Preview follow the results; the two overlay commands follow a
-    /// loaded dynamometer card.
+    /// Print Report and Print Preview follow the results; the overlay commands follow a loaded
+    /// dynamometer card.
     void refreshState(bool hasResults, bool hasOverlay);
     /// The Tubing Anchor Catcher item stands in the Tools menu only while the tool is offered.
     void setTubingAnchorVisible(bool visible);
@@ -40,6 +40,7 @@ public:
     QAction* overlayDynFile = nullptr;
     QAction* compareDynFile = nullptr;
     QAction* clearDynOverlay = nullptr;
+    QAction* diagnoseDynFile = nullptr;
     QAction* settings = nullptr;
     QAction* dataUnits = nullptr;
     QAction* languages = nullptr;

@@ -37,6 +37,16 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     m_rowsLayout->setHorizontalSpacing(10);
     m_rowsLayout->setVerticalSpacing(3);
     m_rowsLayout->setColumnStretch(2, 1);
+    m_warnings = new QLabel(m_resultsGroup);
+    m_warnings->setObjectName(QStringLiteral("resultWarnings"));
+    m_warnings->setWordWrap(true);
+    m_warnings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette red = m_warnings->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    m_warnings->setPalette(red);
+    m_warnings->hide();
+    // Below every row the list can have.
+    m_rowsLayout->addWidget(m_warnings, 64, 0, 1, 3);
 
     m_cards = new plot::CDCLPlotWnd(this);
     m_cards->setObjectName(QStringLiteral("cardsPlot"));
@@ -153,6 +163,16 @@ void ResultsPanel::setPlotValues(int column, const QStringList& labels, const QS
     }
     m_plotLabels[column]->setText(labels.join(QLatin1Char('\n')));
     m_plotValues[column]->setText(values.join(QLatin1Char('\n')));
+}
+
+void ResultsPanel::setWarnings(const QStringList& warnings) {
+    m_warnings->setText(warnings.join(QLatin1Char('\n')));
+    m_warnings->setVisible(!warnings.isEmpty());
+}
+
+QStringList ResultsPanel::warnings() const {
+    return m_warnings->text().isEmpty() ? QStringList()
+                                        : m_warnings->text().split(QLatin1Char('\n'));
 }
 
 QStringList ResultsPanel::plotLabels(int column) const {

@@ -42,6 +42,9 @@ public:
     void setCurves(const ZelkEngine::ZelkResults& results);
     void setResultRows(const std::vector<ResultRow>& rows);
     void setPlotValues(int column, const QStringList& labels, const QStringList& values);
+    /// The warnings about the results, in red below the results list; none hides them.
+    void setWarnings(const QStringList& warnings);
+    QStringList warnings() const;
 
     const std::vector<ResultRow>& resultRows() const { return m_rows; }
     QStringList plotLabels(int column) const;
@@ -62,6 +65,7 @@ private:
     std::vector<ResultRow> m_rows;
     std::vector<QLabel*> m_rowLabels;
     std::vector<QLabel*> m_valueLabels;
+    QLabel* m_warnings;
     QLabel* m_plotLabels[4];
     QLabel* m_plotValues[4];
     report::SuckerRodPlots m_plots;

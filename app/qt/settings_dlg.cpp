@@ -61,10 +61,13 @@ CSettingsDlg::CSettingsDlg(ZelkOptions& options, units::PreferencesStore& store,
     auto* calculation = new QWidget;
     calculation->setObjectName(QStringLiteral("calculationPage"));
     auto* calculationGrid = new QGridLayout(calculation);
-    m_targetRateIncrement = addPlainField(calculation, 0, 231, false);
+    // Each value in its own quantity's unit: a rate step in the rate unit, the element length
+    // (feet to the engine) in the depth unit.
+    m_targetRateIncrement =
+        addUnitField(calculation, 0, 231, &m_values.targetRateIncrement, "FLOWRATE");
     m_spmIncrement = addPlainField(calculation, 1, 232, false);
     m_numberOfTimeSteps = addPlainField(calculation, 2, 233, false);
-    m_dxMaximum = addUnitField(calculation, 3, 234, &m_values.dxMaximum, "SMALL_LENGTH_2");
+    m_dxMaximum = addUnitField(calculation, 3, 234, &m_values.dxMaximum, "DEPTH");
     m_minimumNumberOfElements = addPlainField(calculation, 4, 235, false);
     calculationGrid->setRowStretch(5, 1);
     m_tabs->addTab(calculation, uiText(224));
@@ -170,7 +173,7 @@ units::CUnitsCtrl* CSettingsDlg::unitsOf(const units::CExEdit* field) const {
 }
 
 void CSettingsDlg::showCalculationPage() {
-    m_targetRateIncrement->setText(numberText(m_values.targetRateIncrement));
+    m_targetRateIncrement->refreshFromData();
     m_spmIncrement->setText(numberText(m_values.spmIncrement));
     m_numberOfTimeSteps->setText(numberText(m_values.numberOfTimeSteps));
     m_minimumNumberOfElements->setText(numberText(m_values.minimumNumberOfElements));
@@ -198,7 +201,6 @@ bool CSettingsDlg::commitUnitFields() {
 }
 
 void CSettingsDlg::readPlainFields(ZelkOptions& into) const {
-    into.targetRateIncrement = plainNumber(m_targetRateIncrement);
     into.spmIncrement = plainNumber(m_spmIncrement);
     into.numberOfTimeSteps = plainNumber(m_numberOfTimeSteps);
     into.minimumNumberOfElements = truncatedInteger(plainNumber(m_minimumNumberOfElements));
@@ -229,7 +231,7 @@ QStringList CSettingsDlg::checkFields() {
         lines << toQString(refusal);
         return false;
     };
-    isTypedNumber(231, m_targetRateIncrement);
+    isNumber(231, m_values.targetRateIncrement);
     isTypedNumber(232, m_spmIncrement);
     isTypedNumber(233, m_numberOfTimeSteps);
     isNumber(234, m_values.dxMaximum);

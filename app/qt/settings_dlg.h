@@ -42,7 +42,7 @@ public:
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
     // The fields in the order of the options record.
-    QLineEdit* targetRateIncrement() const { return m_targetRateIncrement; }
+    units::CExEdit* targetRateIncrement() const { return m_targetRateIncrement; }
     QLineEdit* spmIncrement() const { return m_spmIncrement; }
     QLineEdit* numberOfTimeSteps() const { return m_numberOfTimeSteps; }
     units::CExEdit* dxMaximum() const { return m_dxMaximum; }
@@ -83,7 +83,7 @@ private:
     QPushButton* m_defaults;
     QPushButton* m_ok;
     QPushButton* m_cancel;
-    QLineEdit* m_targetRateIncrement = nullptr;
+    units::CExEdit* m_targetRateIncrement = nullptr;
     QLineEdit* m_spmIncrement = nullptr;
     QLineEdit* m_numberOfTimeSteps = nullptr;
     units::CExEdit* m_dxMaximum = nullptr;

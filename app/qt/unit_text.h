@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/window/pre_calculation_check.h"
-
 #include <string>
 
 #include <QString>
@@ -16,7 +14,5 @@ QString unitSymbol(const char* category);
 /// when empty), followed by a blank and the unit symbol.
 QString valueWithUnit(const char* category, const char* valueUnit, double value,
                       const std::string& format = std::string());
-/// An internal value of a category in its display unit, for the pre-calculation check.
-DisplayBound displayBound(const std::string& category, double internalValue);
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "engine/calculation_case.h"
 #include "engine/design_case.h"
 #include "files/card_record.h"
+#include "report/result_warnings.h"
 
 #include <functional>
 #include <memory>
@@ -14,6 +15,10 @@
 #include <QDialog>
 
 class QScrollArea;
+
+namespace diagnostic {
+class CDiagnosticDlg;
+}
 
 namespace files {
 class CDynFileCompareDlg;
@@ -80,7 +85,9 @@ public:
     int pictureNumber() const { return m_pictureNumber; }
     bool hasResults() const { return m_hasResults; }
     bool isPrintEnabled() const { return m_isPrintEnabled; }
+    /// The warnings about the results on show, one a line, in the current language.
     const std::string& warnings() const { return m_warnings; }
+    const std::vector<report::ResultWarning>& resultWarnings() const { return m_lastWarnings; }
 
 public slots:
     void onFileNew();
@@ -103,6 +110,7 @@ public slots:
     void onOverlayDynFile();
     void onCompareDynFile();
     void onClearDynOverlay();
+    void onDiagnoseDynFile();
 
 public:
     /// Chooses the card file of Overlay DYN File... (an open dialog by default); an empty
@@ -116,6 +124,19 @@ public:
     /// no card, the previous overlay then stays.
     bool overlayDynFile(const QString& path);
     bool hasOverlay() const { return m_hasOverlay; }
+    /// Asks for the stroke rate of a card that carries none; false cancels the diagnosis.
+    using StrokeRateAsker = std::function<bool(QWidget* parent, double& strokeRate)>;
+    static void setStrokeRateAsker(StrokeRateAsker asker);
+    /// Runs the diagnostic dialog in place of its modal loop (tests); none restores exec().
+    using DiagnosticDialogRunner = std::function<void(diagnostic::CDiagnosticDlg&)>;
+    static void setDiagnosticDialogRunner(DiagnosticDialogRunner runner);
+    /// Diagnose DYN File...: the pump card of the overlaid card on the design, drawn on the card
+    /// plot and shown in the diagnostic dialog; false (with the reason shown) when the card or
+    /// the design cannot be diagnosed.
+    bool diagnoseDynFile();
+    bool hasDiagnosis() const { return m_hasDiagnosis; }
+    const std::vector<double>& diagnosedPumpPositions() const { return m_diagnosedPositions; }
+    const std::vector<double>& diagnosedPumpLoads() const { return m_diagnosedLoads; }
     const files::CardRecord& importedCard() const { return m_importedCard; }
     const std::vector<double>& dynPositions() const { return m_dynPositions; }
     const std::vector<double>& dynLoads() const { return m_dynLoads; }
@@ -164,6 +185,8 @@ public:
 private:
     void hideResults();
     bool runCalculation();
+    /// Takes a calculated design back into the inputs: its linked and fed-back values.
+    void applyCalculatedDesign(const ZelkEngine::DesignCase& calculated);
     /// The range check before Calculate; shows every failing input in one box.
     bool passesPreCalculationCheck();
     /// The sucker rod report filled from the window (the plots stay the window's).
@@ -200,8 +223,13 @@ private:
     files::CardRecord m_importedCard;
     std::vector<double> m_dynPositions;
     std::vector<double> m_dynLoads;
+    std::string m_dynName;
+    bool m_hasDiagnosis = false;
+    std::vector<double> m_diagnosedPositions;
+    std::vector<double> m_diagnosedLoads;
     bool m_hasTubingAnchorList = false;
     std::string m_warnings;
+    std::vector<report::ResultWarning> m_lastWarnings;
     // The edit the user is typing into: commits and refreshes leave its text alone.
     units::CExEdit* m_typingIn = nullptr;
     std::vector<MessageService::Message> m_heldMessages;

@@ -1,6 +1,5 @@
 // The main window's Calculate: the check before it, the engine passes, the values fed back into
 // the inputs, the stroke-rate and target-rate steps, and the results and plots shown after it.
-#include "app/case_builder.h"
 #include "app/qt/calculate_button.h"
 #include "app/qt/calculation_runner.h"
 #include "app/qt/design_input_panel.h"
@@ -14,10 +13,11 @@
 #include "app/string_table.h"
 #include "app/text_format.h"
 #include "app/window/calculation_error_text.h"
-#include "app/window/pre_calculation_check.h"
-#include "app/window/results_text.h"
-#include "calculators/design_links.h"
+#include "design/case_builder.h"
+#include "design/design_calculation.h"
 #include "engine/zelk_calculator_exception.h"
+#include "report/result_warnings.h"
+#include "report/shown_results.h"
 #include "units/qt/ex_combo.h"
 #include "units/qt/ex_edit.h"
 #include "units/typed_number.h"
@@ -40,34 +40,24 @@ double number(const QString& text) {
 
 ZelkEngine::CalculationCase CZelkDlg::calculationCaseFromControls() {
     // The same record the command-line program builds from a design file.
-    return BuildCalculationCase(designFromControls(), m_options);
+    return design::BuildCalculationCase(designFromControls(), m_options);
 }
 
 bool CZelkDlg::passesPreCalculationCheck() {
     // Whatever is typed but not yet taken counts: finish the edits without messages first, the
     // check below reports bad values all at once.
     commitControls(false);
-    PreCalculationInputs check;
-    check.dampingFactor = number(m_inputs->dampingFactor->text());
-    check.unitEfficiency = number(m_inputs->unitEfficiency->text());
-    check.pumpEfficiency = number(m_inputs->pumpEfficiency->text());
-    check.fluidSpecificGravity = m_design.m_fluidSpecificGravity;
-    check.isTargetRateMode = m_inputs->calculateFrom() == 1;
-    check.strokeRate = number(m_inputs->strokeRate->text());
-    check.pumpDepth = m_design.m_pumpDepth;
-    check.targetRate = m_design.m_targetRate;
-    check.strokeLength = m_design.m_strokeLength;
-    check.sinkerBarWeight = m_design.m_sinkerBarWeight;
-    check.typedTexts = {{130, fromQString(m_inputs->dampingFactor->text())},
-                        {131, fromQString(m_inputs->unitEfficiency->text())},
-                        {132, fromQString(m_inputs->pumpEfficiency->text())},
-                        {126, fromQString(m_inputs->strokeRate->text())}};
+    // The text inputs as typed: one that is not one number is named as such.
+    std::vector<design::TypedText> typed = {{130, fromQString(m_inputs->dampingFactor->text())},
+                                            {131, fromQString(m_inputs->unitEfficiency->text())},
+                                            {132, fromQString(m_inputs->pumpEfficiency->text())},
+                                            {126, fromQString(m_inputs->strokeRate->text())}};
     if (m_inputs->rodType() == 0) {
-        check.typedTexts.push_back({165, fromQString(m_inputs->rodNumber->currentText()), true});
+        typed.push_back({165, fromQString(m_inputs->rodNumber->currentText()), true});
     } else {
-        check.typedTexts.push_back({115, fromQString(m_inputs->percentFiberglass->currentText())});
+        typed.push_back({115, fromQString(m_inputs->percentFiberglass->currentText())});
     }
-    const std::string problems = preCalculationMessage(check, displayBound);
+    const std::string problems = design::CheckBeforeCalculating(designFromControls(), {}, typed);
     if (!problems.empty()) {
         MessageService::show(this, toQString(problems), QString(), MessageService::Icon::Warning);
         return false;
@@ -97,41 +87,55 @@ bool CZelkDlg::calculate() {
     return true;
 }
 
+void CZelkDlg::applyCalculatedDesign(const ZelkEngine::DesignCase& calculated) {
+    // The unit-aware values live in the design; the text inputs get what was written back.
+    const ZelkEngine::DesignCase before = designFromControls();
+    m_design = calculated;
+    if (calculated.m_useSlippageCalculator &&
+        calculated.m_pumpEfficiency != before.m_pumpEfficiency) {
+        m_inputs->pumpEfficiency->setText(
+            toQString(design::PumpEfficiencyText(calculated.m_pumpEfficiency)));
+        setLink(2, true);
+    }
+    if (calculated.m_calculationType == 1 && calculated.m_strokeRate != before.m_strokeRate) {
+        m_inputs->strokeRate->setText(toQString(formatText("%.2f", {calculated.m_strokeRate})));
+    }
+    refreshControls();
+}
+
 bool CZelkDlg::runCalculation() {
-    const bool isTargetMode = m_inputs->calculateFrom() == 1;
-    const bool isFromReservoir = m_inputs->pressureSource() == 1;
-    const int passes =
-        calc::CalculationPassCount(m_inputs->slippageLink->isOn(), isTargetMode, isFromReservoir);
-    ZelkEngine::CalculationCase c;
-    for (int pass = 0; pass < passes; ++pass) {
-        // The slippage, and with it a linked pump efficiency, depends on the stroke rate and the
-        // pump intake pressure the previous pass computed; each pass starts from both.
-        if (pass > 0 && !slippageUpdate()) {
+    design::CalculationRequest request;
+    request.m_design = designFromControls();
+    request.m_options = m_options;
+    request.m_engine = app::runCalculation;
+    const design::CalculationOutcome outcome = design::CalculateDesign(request);
+    // Linked and fed-back values stay in the inputs, also when a later pass failed.
+    applyCalculatedDesign(outcome.m_design);
+    switch (outcome.m_failure) {
+        case design::CalculationFailure::kNone:
+            break;
+        case design::CalculationFailure::kCheck:
+            MessageService::show(this, toQString(outcome.m_message), QString(),
+                                 MessageService::Icon::Warning);
+            return false;
+        case design::CalculationFailure::kUnusableEfficiency:
+            // The efficiency field, now red, shows what the slippage left.
+            return false;
+        case design::CalculationFailure::kSlippageEngine:
+        case design::CalculationFailure::kEngine: {
+            const ZelkEngine::ZelkCalculatorException& e = *outcome.m_engineError;
+            QString text = toQString(calculationErrorText(e));
+            if (outcome.m_failure == design::CalculationFailure::kSlippageEngine) {
+                text = uiText(366) + QLatin1Char('\n') + text;
+            }
+            MessageService::show(this, text, uiText(238), MessageService::Icon::Stop);
             return false;
         }
-        c = calculationCaseFromControls();
-        try {
-            app::runCalculation(c);
-        } catch (const ZelkEngine::ZelkCalculatorException& e) {
-            MessageService::show(this, toQString(calculationErrorText(e)), uiText(238),
-                                 MessageService::Icon::Stop);
-            return false;
-        }
-        // The computed values go back into the inputs, and the next pass starts from them.
-        if (isTargetMode) {
-            m_inputs->strokeRate->setText(toQString(formatText("%.2f", {c.Inputs.StrokeRate})));
-        } else {
-            m_design.m_targetRate = c.Results.ProductionRate;
-        }
-        if (isFromReservoir) {
-            m_design.m_pumpIntakePressure = c.Settings.PumpInletPressure;
-        }
-        refreshControls();
     }
     // A calculation that stops part way keeps the results on show.
-    m_lastCase = c;
-    m_warnings = results::warningsText(c.Results.PumpDisplacement, c.Inputs.RodType == 1,
-                                       c.Results.FiberglassMinLoad);
+    m_lastCase = outcome.m_calculation;
+    m_lastWarnings = outcome.m_warnings;
+    m_warnings = report::ResultWarningsText(outcome.m_warnings);
     return true;
 }
 
@@ -144,19 +148,14 @@ void CZelkDlg::onStrokeRateStep(int direction) {
         return;
     }
     m_inputs->strokeRate->setText(toQString(formatText("%0.1f", {next})));
-    // A linked pump efficiency follows the new stroke rate; an unusable one stops here.
-    if (slippageUpdate()) {
-        calculate();
-    }
+    calculate();
 }
 
 void CZelkDlg::onTargetRateStep(int direction) {
     commitControls(false);
     m_design.m_targetRate += direction * m_options.targetRateIncrement;
     refreshControls();
-    if (slippageUpdate()) {
-        calculate();
-    }
+    calculate();
 }
 
 void CZelkDlg::hideResults() {
@@ -172,67 +171,26 @@ void CZelkDlg::hideResults() {
 
 void CZelkDlg::showResults() {
     const ZelkEngine::ZelkResults& r = m_lastCase.Results;
-    const bool isFiberglass = m_lastCase.Inputs.RodType == 1;
-    const double pumpEfficiency = m_lastCase.Settings.PumpEfficiency;
-    auto rate = [](double v) {
-        return valueWithUnit("FLOWRATE", "BBL_D", v, results::rateFormat(v));
-    };
-    auto power = [](double v) { return valueWithUnit("POWER", "HP", v, results::powerFormat(v)); };
+    const report::ShownResults shown = report::ShowResults(m_lastCase);
     std::vector<ResultRow> rows;
-    const bool isRateRed = results::isRateRed(r.PumpDisplacement);
-    rows.push_back({toQString(results::displacementLabel()), rate(r.PumpDisplacement), isRateRed});
-    rows.push_back(
-        {toQString(results::productionLabel(pumpEfficiency)), rate(r.ProductionRate), isRateRed});
-    rows.push_back({uiText(158), toQString(results::rodTaperText(r.TaperPercentages)), false});
-    rows.push_back({uiText(159),
-                    toQString(formatText("%0.1f", {r.TopRodLoading})) + QStringLiteral(" %"),
-                    results::isTopRodLoadingRed(r.TopRodLoading)});
-    rows.push_back({uiText(160),
-                    toQString(results::unitRatingText(r.MinGearboxRating, r.MinStructureRating,
-                                                      m_lastCase.Inputs.StrokeLength)),
-                    false});
-    rows.push_back({uiText(161), power(r.MotorSize), false});
-    rows.push_back({uiText(162), power(r.PolishedRodPower), false});
-    rows.push_back({uiText(163), valueWithUnit("SMALL_WEIGHT0", "LB", r.WrfPlusFo), false});
-    rows.push_back({uiText(164), valueWithUnit("SMALL_WEIGHT0", "LB", r.BuoyantRodWeight), false});
-    if (m_lastCase.Inputs.UnitType == 3) {
-        rows.push_back(
-            {uiText(384), valueWithUnit("DIFFERENTIALPRESSURE", "PSI", r.AirPressure), false});
-    }
-    if (isFiberglass) {
-        rows.push_back(
-            {uiText(171), valueWithUnit("SMALL_WEIGHT0", "LB", r.FiberglassMaxLoad), false});
-        rows.push_back({uiText(173), valueWithUnit("SMALL_WEIGHT0", "LB", r.FiberglassMinLoad),
-                        results::isFiberglassMinimumRed(r.FiberglassMinLoad)});
-        rows.push_back({uiText(174),
-                        valueWithUnit("DIFFERENTIALPRESSURE0", "PSI", r.FiberglassMaxStress),
-                        false});
-        rows.push_back({uiText(183),
-                        valueWithUnit("DIFFERENTIALPRESSURE0", "PSI", r.FiberglassMinStress),
-                        results::isFiberglassMinimumRed(r.FiberglassMinStress)});
-        const QString loading = toQString(results::fiberglassLoadingText(r.FiberglassLoading));
-        rows.push_back({uiText(184),
-                        std::isnan(r.FiberglassLoading) ? loading : loading + QStringLiteral(" %"),
-                        results::isFiberglassLoadingRed(r.FiberglassLoading)});
+    for (const report::ShownValue& value : shown.list) {
+        rows.push_back({toQString(value.label), toQString(value.value), value.isRed});
     }
     m_results->setResultRows(rows);
-
-    m_results->setPlotValues(ResultsPanel::CardsLeft, {uiText(188), uiText(189), uiText(190)},
-                             {valueWithUnit("SMALL_WEIGHT", "LB", r.PPRL),
-                              valueWithUnit("SMALL_LENGTH", "IN", r.PumpStroke),
-                              toQString(formatText("%0.3f", {r.FoOverSKr}))});
-    m_results->setPlotValues(ResultsPanel::CardsMiddle, {uiText(191), uiText(192), uiText(193)},
-                             {valueWithUnit("SMALL_WEIGHT", "LB", r.MPRL),
-                              valueWithUnit("SMALL_LENGTH", "IN", r.StaticStretch),
-                              valueWithUnit("WEIGHT_PER_LENGTH", "LB_IN", r.RodSpringConstant)});
-    m_results->setPlotValues(ResultsPanel::CardsRight, {uiText(194), uiText(195), uiText(196)},
-                             {valueWithUnit("SMALL_WEIGHT", "LB", r.FluidLoad),
-                              valueWithUnit("SMALL_LENGTH", "IN", r.Overtravel),
-                              valueWithUnit("WEIGHT_PER_LENGTH", "LB_IN", r.TubingSpringConstant)});
-    m_results->setPlotValues(ResultsPanel::TorqueColumn, {uiText(197), uiText(198), uiText(199)},
-                             {valueWithUnit("ZELK_KINLB", "INLB", r.PeakTorque),
-                              valueWithUnit("ZELK_KINLB", "INLB", r.CounterbalanceMoment),
-                              valueWithUnit("SMALL_WEIGHT", "LB", r.CounterbalanceEffect)});
+    for (int column = 0; column < 4; ++column) {
+        QStringList labels;
+        QStringList values;
+        for (const report::ShownValue& value : shown.beside[static_cast<std::size_t>(column)]) {
+            labels << toQString(value.label);
+            values << toQString(value.value);
+        }
+        m_results->setPlotValues(column, labels, values);
+    }
+    QStringList warnings;
+    for (const report::ResultWarning& warning : m_lastWarnings) {
+        warnings << toQString(report::ResultWarningText(warning));
+    }
+    m_results->setWarnings(warnings);
 
     m_results->setCurves(r);
     refreshOverlayCurve();

@@ -10,7 +10,6 @@
 #include "app/qt/zelk_dlg.h"
 #include "app/string_table.h"
 #include "app/text_format.h"
-#include "calculators/design_links.h"
 #include "engine/tubing_table.h"
 #include "files/design_file.h"
 #include "files/design_units.h"
@@ -323,16 +322,7 @@ bool CZelkDlg::readDesignFile(const QString& path, bool calculateAfter) {
     }
     fillControlsFromDesign(design);
     if (calculateAfter) {
-        if (m_inputs->fluidSpecificGravityLink->isOn()) {
-            // A linked gravity follows the oil and water values the file holds, and so do a
-            // linked sinker bar weight and pump efficiency.
-            m_design.m_fluidSpecificGravity = calc::FluidSpecificGravityFromDesign(m_design);
-            // Shown before the updates commit the controls, or the file's gravity would return.
-            refreshControls();
-            sinkerBarUpdate();
-            slippageUpdate();
-        }
-        refreshControls();
+        // Calculate brings every linked value in step with the values the file holds.
         calculate();
     }
     return true;

@@ -1,9 +1,14 @@
-// The main window's measured dynamometer card: Overlay DYN File..., Compare DYN File... and
-// Clear DYN Overlay..., and the overlay curve kept on the card plot.
+// The main window's measured dynamometer card: Overlay DYN File..., Compare DYN File...,
+// Diagnose DYN File... and Clear DYN Overlay..., and the overlay and diagnosed pump curves kept
+// on the card plot.
 #include "app/qt/message_service.h"
 #include "app/qt/results_panel.h"
 #include "app/qt/ui_text.h"
 #include "app/qt/zelk_dlg.h"
+#include "app/window/calculation_error_text.h"
+#include "diagnostic/diagnose.h"
+#include "diagnostic/qt/diagnostic_dlg.h"
+#include "engine/zelk_calculator_exception.h"
 #include "files/card_comparison.h"
 #include "files/dyn_file_reader.h"
 #include "files/qt/dyn_file_compare_dlg.h"
@@ -11,12 +16,14 @@
 #include "plot/data_area_curve.h"
 #include "plot/qt/dcl_plot_wnd.h"
 #include "plot/standard_plot.h"
+#include "report/diagnostic_report_content.h"
 #include "report/sucker_rod_report_content.h"
 
 #include <cmath>
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 
 namespace app {
 
@@ -26,6 +33,9 @@ constexpr int kSmallLengthRow = 14;
 constexpr int kSmallWeightRow = 10;
 constexpr std::uint32_t kOverlayColor = 0xFFFF00FFu;
 const char* const kOverlayName = "overlayGraph";
+// The diagnosed pump card: green beside the calculated cards' blue and the overlay's magenta.
+constexpr std::uint32_t kDiagnosedColor = 0xFF008000u;
+const char* const kDiagnosedName = "diagnosedPumpGraph";
 
 CZelkDlg::DynFileChooser& dynFileChooser() {
     static CZelkDlg::DynFileChooser chooser;
@@ -34,6 +44,16 @@ CZelkDlg::DynFileChooser& dynFileChooser() {
 
 CZelkDlg::CompareDialogRunner& compareDialogRunner() {
     static CZelkDlg::CompareDialogRunner runner;
+    return runner;
+}
+
+CZelkDlg::StrokeRateAsker& strokeRateAsker() {
+    static CZelkDlg::StrokeRateAsker asker;
+    return asker;
+}
+
+CZelkDlg::DiagnosticDialogRunner& diagnosticDialogRunner() {
+    static CZelkDlg::DiagnosticDialogRunner runner;
     return runner;
 }
 
@@ -55,6 +75,14 @@ void CZelkDlg::setDynFileChooser(DynFileChooser chooser) {
 
 void CZelkDlg::setCompareDialogRunner(CompareDialogRunner runner) {
     compareDialogRunner() = std::move(runner);
+}
+
+void CZelkDlg::setStrokeRateAsker(StrokeRateAsker asker) {
+    strokeRateAsker() = std::move(asker);
+}
+
+void CZelkDlg::setDiagnosticDialogRunner(DiagnosticDialogRunner runner) {
+    diagnosticDialogRunner() = std::move(runner);
 }
 
 void CZelkDlg::onOverlayDynFile() {
@@ -97,7 +125,12 @@ bool CZelkDlg::overlayDynFile(const QString& path) {
     m_importedCard = read->card;
     m_dynPositions = read->card.positions;
     m_dynLoads = read->card.loads;
+    m_dynName = fromQString(name);
     m_hasOverlay = true;
+    // A diagnosis belongs to the card it was made of.
+    m_hasDiagnosis = false;
+    m_diagnosedPositions.clear();
+    m_diagnosedLoads.clear();
     refreshOverlayCurve();
     refreshMenuState();
     return true;
@@ -118,6 +151,15 @@ void CZelkDlg::refreshOverlayCurve() {
             plot::ReplaceCurve(cards, kOverlayName, xs, ys, kSmallLengthRow, kSmallWeightRow)) {
         curve->SetColor(kOverlayColor);
     }
+    if (m_hasDiagnosis) {
+        if (plot::CDataAreaCurve* curve =
+                plot::ReplaceCurve(cards, kDiagnosedName, m_diagnosedPositions, m_diagnosedLoads,
+                                   kSmallLengthRow, kSmallWeightRow)) {
+            curve->SetColor(kDiagnosedColor);
+        }
+    } else if (plot::CDataArea* area = cards.FindDataArea("DataArea")) {
+        area->RemoveCurve(kDiagnosedName);
+    }
     if (plot::CDCLPlotWnd* window = m_results->cardsWindow()) {
         window->Layout();
         window->Invalidate();
@@ -127,8 +169,12 @@ void CZelkDlg::refreshOverlayCurve() {
 void CZelkDlg::onClearDynOverlay() {
     m_dynPositions.clear();
     m_dynLoads.clear();
+    m_hasDiagnosis = false;
+    m_diagnosedPositions.clear();
+    m_diagnosedLoads.clear();
     if (plot::CDataArea* area = m_results->cardsPlot().FindDataArea("DataArea")) {
         area->RemoveCurve(kOverlayName);
+        area->RemoveCurve(kDiagnosedName);
     }
     if (plot::CDCLPlotWnd* window = m_results->cardsWindow()) {
         window->Layout();
@@ -149,16 +195,85 @@ void CZelkDlg::onCompareDynFile() {
     }
     const files::CardRecord predicted =
         files::PredictedCard(m_lastCase, m_lastCase.Inputs.StrokeLength);
-    const report::SuckerRodReportContent texts =
-        report::MakeSuckerRodReportContent(designFromControls(), m_lastCase);
-    files::CDynFileCompareDlg dialog(predicted, m_importedCard,
-                                     m_lastCase.Results.PumpPositionCurve,
-                                     m_lastCase.Results.PumpLoadCurve, texts, this);
+    // The report's texts are written when it prints, in the units the dialog shows by then.
+    const ZelkEngine::DesignCase design = designFromControls();
+    const ZelkEngine::CalculationCase calculated = m_lastCase;
+    files::CDynFileCompareDlg dialog(
+        predicted, m_importedCard, m_lastCase.Results.PumpPositionCurve,
+        m_lastCase.Results.PumpLoadCurve,
+        [design, calculated] { return report::MakeSuckerRodReportContent(design, calculated); },
+        this);
     if (compareDialogRunner()) {
         compareDialogRunner()(dialog);
     } else {
         dialog.exec();
     }
+}
+
+void CZelkDlg::onDiagnoseDynFile() {
+    diagnoseDynFile();
+}
+
+bool CZelkDlg::diagnoseDynFile() {
+    if (!m_hasOverlay) {
+        return false;
+    }
+    refreshControls();
+    // The design of the diagnosis is that of the results shown.
+    if (!m_hasResults && !calculate()) {
+        return false;
+    }
+    diagnostic::DiagnosisInputs inputs;
+    inputs.m_design = m_lastCase;
+    // The intake pressure the calculation used stands for the well's, also when it came from
+    // the reservoir pressure.
+    inputs.m_design.Settings.PressureType = 0;
+    inputs.m_card.m_positionsIn = m_dynPositions;
+    inputs.m_card.m_loadsLb = m_dynLoads;
+    inputs.m_card.m_strokeRate = m_importedCard.strokesPerMinute;
+    if (!(inputs.m_card.m_strokeRate > 0.0)) {
+        double rate = m_lastCase.Inputs.StrokeRate;
+        const bool given = strokeRateAsker() ? strokeRateAsker()(this, rate) : [this, &rate]() {
+            bool ok = false;
+            rate = QInputDialog::getDouble(this, uiText(5423), uiText(5422), rate, 0.01, 100.0, 2,
+                                           &ok);
+            return ok;
+        }();
+        if (!given) {
+            return false;
+        }
+        inputs.m_card.m_strokeRate = rate;
+    }
+    inputs.m_cardName = m_dynName;
+    inputs.m_designTexts = report::MakeSuckerRodReportContent(designFromControls(), m_lastCase);
+
+    diagnostic::DiagnosticResult result;
+    try {
+        result = diagnostic::DiagnoseCase(inputs.m_design, inputs.m_card, {});
+    } catch (const diagnostic::DiagnosticError& e) {
+        MessageService::show(this, uiFormat(5424, {m_dynName, report::DiagnosticErrorText(e)}),
+                             QString(), MessageService::Icon::Warning);
+        return false;
+    } catch (const ZelkEngine::ZelkCalculatorException& e) {
+        MessageService::show(this, toQString(calculationErrorText(e)), uiText(238),
+                             MessageService::Icon::Stop);
+        return false;
+    }
+    auto keep = [this](const diagnostic::DiagnosticResult& diagnosed) {
+        m_hasDiagnosis = true;
+        m_diagnosedPositions = diagnosed.m_pumpPositionsIn;
+        m_diagnosedLoads = diagnosed.m_pumpLoadsLb;
+        refreshOverlayCurve();
+    };
+    keep(result);
+    diagnostic::CDiagnosticDlg dialog(std::move(inputs), std::move(result), this);
+    dialog.setDiagnosisChanged(keep);
+    if (diagnosticDialogRunner()) {
+        diagnosticDialogRunner()(dialog);
+    } else {
+        dialog.exec();
+    }
+    return true;
 }
 
 }  // namespace app

@@ -1,6 +1,5 @@
 // The main window's calculator links: the three calculators that can feed a value into the
 // design, the updates that keep a linked value current, and the tubing anchor catcher tool.
-#include "app/case_builder.h"
 #include "app/qt/calculate_button.h"
 #include "app/qt/calculation_runner.h"
 #include "app/qt/design_input_panel.h"
@@ -11,13 +10,14 @@
 #include "app/string_table.h"
 #include "app/window/calculation_error_text.h"
 #include "calculators/calculator_texts.h"
-#include "calculators/design_links.h"
 #include "calculators/display_unit.h"
 #include "calculators/patterson_slippage.h"
 #include "calculators/qt/fluid_specific_gravity_dlg.h"
 #include "calculators/qt/sinker_bar_calculator_dlg.h"
 #include "calculators/qt/slippage_calculator_dlg.h"
 #include "calculators/qt/tubing_anchor_catcher_dlg.h"
+#include "design/case_builder.h"
+#include "design/design_links.h"
 #include "engine/tubing_table.h"
 #include "engine/zelk_calculator_exception.h"
 #include "units/control_manager.h"
@@ -78,10 +78,10 @@ void CZelkDlg::onFluidSpecificGravityCalculator() {
 void CZelkDlg::onSinkerBarCalculator() {
     commitControls(false);
     const ZelkEngine::DesignCase d = designFromControls();
-    const std::int32_t row = TubingRowOfDesign(d);
+    const std::int32_t row = design::TubingRowOfDesign(d);
     const double tubingId =
         ZelkEngine::TubingSizes()[static_cast<std::size_t>(row)].m_innerDiameter;
-    calc::CSinkerBarCalculatorDlg dialog(calc::SinkerBarCaseFromDesign(d), tubingId, d.m_title,
+    calc::CSinkerBarCalculatorDlg dialog(design::SinkerBarCaseFromDesign(d), tubingId, d.m_title,
                                          this);
     if (dialog.exec() != QDialog::Accepted) {
         setLink(1, m_inputs->sinkerBarLink->isOn());
@@ -104,7 +104,7 @@ void CZelkDlg::onSlippageCalculator() {
     if (!calc::IsUsablePumpEfficiency(d.m_pumpEfficiency)) {
         d.m_pumpEfficiency = 100.0;
     }
-    ZelkEngine::CalculationCase run = BuildCalculationCase(d, m_options);
+    ZelkEngine::CalculationCase run = design::BuildCalculationCase(d, m_options);
     try {
         app::runCalculation(run);
     } catch (const ZelkEngine::ZelkCalculatorException& e) {
@@ -115,8 +115,8 @@ void CZelkDlg::onSlippageCalculator() {
         return;
     }
     calc::CSlippageCalculatorDlg dialog(
-        calc::SlippageCaseFromDesign(d, run.Settings.PumpInletPressure,
-                                     run.Results.PumpDisplacement),
+        design::SlippageCaseFromDesign(d, run.Settings.PumpInletPressure,
+                                       run.Results.PumpDisplacement),
         d.m_title, this);
     if (dialog.exec() != QDialog::Accepted) {
         setLink(2, m_inputs->slippageLink->isOn());
@@ -125,7 +125,8 @@ void CZelkDlg::onSlippageCalculator() {
     m_design.m_clearance = dialog.GetInputs().m_clearance;
     m_design.m_fluidViscosity = dialog.GetInputs().m_fluidViscosity;
     m_design.m_plungerLength = dialog.GetInputs().m_plungerLength;
-    m_inputs->pumpEfficiency->setText(toQString(calc::PumpEfficiencyText(dialog.GetEfficiency())));
+    m_inputs->pumpEfficiency->setText(
+        toQString(design::PumpEfficiencyText(dialog.GetEfficiency())));
     setLink(2, true);
     if (m_hasResults) {
         calculate();
@@ -138,8 +139,8 @@ void CZelkDlg::sinkerBarUpdate() {
     if (const units::CDataObject* gravity = dataObject("m_pDataObjFluidSpecificGravity")) {
         gravityUnit = calc::DisplayUnitOf(*gravity);
     }
-    const calc::SinkerBarUpdate update =
-        calc::ComputeSinkerBarUpdate(d, gravityUnit, calc::CalculatorTexts::FromStringTable());
+    const design::SinkerBarUpdate update =
+        design::ComputeSinkerBarUpdate(d, gravityUnit, calc::CalculatorTexts::FromStringTable());
     if (update.m_warning) {
         showOrHold(toQString(*update.m_warning), QString(), MessageService::Icon::None);
     }
@@ -153,20 +154,18 @@ bool CZelkDlg::slippageUpdate() {
     if (!m_inputs->slippageLink->isOn()) {
         return true;
     }
-    ZelkEngine::DesignCase d = designFromControls();
-    ZelkEngine::CalculationCase run = BuildCalculationCase(d, m_options);
-    try {
-        app::runCalculation(run);
-    } catch (const ZelkEngine::ZelkCalculatorException& e) {
+    const design::SlippageUpdate update =
+        design::RunSlippageUpdate(designFromControls(), m_options, app::runCalculation);
+    if (update.m_error) {
+        const ZelkEngine::ZelkCalculatorException& e = *update.m_error;
         showOrHold(uiText(366) + QLatin1Char('\n') + toQString(calculationErrorText(e)),
                    uiText(238), MessageService::Icon::Stop);
         return false;
     }
-    const calc::SlippageResult result = calc::PattersonSlippage(calc::SlippageCaseFromDesign(
-        d, run.Settings.PumpInletPressure, run.Results.PumpDisplacement));
-    m_inputs->pumpEfficiency->setText(toQString(calc::PumpEfficiencyText(result.m_efficiency)));
+    m_inputs->pumpEfficiency->setText(
+        toQString(design::PumpEfficiencyText(update.m_result.m_efficiency)));
     setLink(2, true);
-    return calc::IsUsablePumpEfficiency(result.m_efficiency);
+    return update.Succeeded();
 }
 
 void CZelkDlg::commitWhileTyping(units::CExEdit* edit) {
@@ -248,7 +247,7 @@ void CZelkDlg::onTubingAnchorCatcher() {
     opening.m_pumpDepth = d.m_pumpDepth;
     opening.m_tubingPressure = d.m_tubingPressure;
     opening.m_casingPressure = d.m_casingPressure;
-    opening.m_tubingRow = TubingRowOfDesign(d);
+    opening.m_tubingRow = design::TubingRowOfDesign(d);
     const std::vector<double>& saved = m_design.m_tubingAnchorCatcherState;
     const bool isPresent = m_hasTubingAnchorList || (saved.size() >= kMinSavedAnchorValues &&
                                                      saved.size() <= kMaxSavedAnchorValues);

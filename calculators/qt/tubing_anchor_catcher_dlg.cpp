@@ -157,6 +157,11 @@ CTubingAnchorCatcherDlg::CTubingAnchorCatcherDlg(const TubingAnchorOpening& open
                                                  app::loadString(kResults[i].label),
                                                  kResults[i].category, &m_state.m_results[i]));
     }
+    // The surface temperature rise is a difference of temperatures.
+    m_inputObjects[static_cast<std::size_t>(AnchorInput::DeltaSurfaceTemperature)]->SetIsDifference(
+        true);
+    m_resultObjects[static_cast<std::size_t>(AnchorResult::DeltaSurfaceTemperature)]
+        ->SetIsDifference(true);
     m_depthObject = &AddDataObject("m_pDataObjDepth", app::loadString(300), "DEPTH", &m_depthToAdd);
     m_depthObject->SetFromText(std::string());  // the Depth edit starts empty
 
@@ -176,15 +181,27 @@ CTubingAnchorCatcherDlg::CTubingAnchorCatcherDlg(const TubingAnchorOpening& open
     RefreshControls();
     SyncDepthEntries();
     units::RegisterBinding(&m_refresher, this, m_depthObject);
+    units::RegisterBinding(&m_depthAxisRefresher, this, &m_plot.DepthAxis());
+    units::RegisterBinding(&m_temperatureAxisRefresher, this, &m_plot.TemperatureAxis());
 }
 
 CTubingAnchorCatcherDlg::~CTubingAnchorCatcherDlg() {
     units::UnregisterBinding(&m_refresher);
+    units::UnregisterBinding(&m_depthAxisRefresher);
+    units::UnregisterBinding(&m_temperatureAxisRefresher);
     DeleteControls();
 }
 
 bool CTubingAnchorCatcherDlg::DepthEntriesRefresher::refreshFromData() {
     m_dialog.SyncDepthEntries();
+    return true;
+}
+
+bool CTubingAnchorCatcherDlg::PlotUnitsRefresher::refreshFromData() {
+    m_dialog.m_plot.RefreshAxisLabels();
+    if (m_dialog.m_plotWnd != nullptr) {
+        m_dialog.m_plotWnd->Invalidate();
+    }
     return true;
 }
 

@@ -87,6 +87,16 @@ private:
         CTubingAnchorCatcherDlg& m_dialog;
     };
 
+    // Rewrites the temperature plot's axes when the depth or temperature unit changes.
+    class PlotUnitsRefresher : public units::DependentControl {
+    public:
+        explicit PlotUnitsRefresher(CTubingAnchorCatcherDlg& dialog) : m_dialog(dialog) {}
+        bool refreshFromData() override;
+
+    private:
+        CTubingAnchorCatcherDlg& m_dialog;
+    };
+
     void BuildInputs(QWidget* left);
     void BuildResults(QWidget* right);
     void BuildDepths();
@@ -117,6 +127,8 @@ private:
     QWidget* m_depthEntries = nullptr;
     std::vector<QWidget*> m_entries;
     DepthEntriesRefresher m_refresher{*this};
+    PlotUnitsRefresher m_depthAxisRefresher{*this};
+    PlotUnitsRefresher m_temperatureAxisRefresher{*this};
 };
 
 }  // namespace calc

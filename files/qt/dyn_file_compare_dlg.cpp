@@ -8,7 +8,6 @@
 #include "plot/standard_plot.h"
 #include "plot/text_block.h"
 #include "report/dyn_compare_report_mgr.h"
-#include "report/qt/qt_report_printer.h"
 #include "report/qt/reports_dlg.h"
 #include "units/control_manager.h"
 #include "units/data_object.h"
@@ -24,7 +23,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -58,10 +56,9 @@ const int kRowCategories[4] = {kSmallWeightRow, kSmallWeightRow, kSmallLengthRow
 const int kScreenPosition[4] = {0, 1, 3, 2};
 const int kUnitIds[4] = {909, 913, 917, 921};
 
+// "n/a" in the user's language for a value that cannot be compared.
 std::string percentText(double percent) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%0.1f", percent);
-    return buffer;
+    return files::PercentDifferenceText(percent, app::loadString(5238));
 }
 
 }  // namespace
@@ -82,8 +79,8 @@ private:
 
 CDynFileCompareDlg::CDynFileCompareDlg(const CardRecord& predicted, const CardRecord& imported,
                                        const std::vector<double>& pumpPositions,
-                                       const std::vector<double>& pumpLoads,
-                                       const report::SuckerRodReportContent& texts, QWidget* parent)
+                                       const std::vector<double>& pumpLoads, ReportTexts texts,
+                                       QWidget* parent)
     : QDialog(parent),
       m_comparison(CompareCards(predicted, imported)),
       m_predictedX(predicted.positions),
@@ -92,7 +89,7 @@ CDynFileCompareDlg::CDynFileCompareDlg(const CardRecord& predicted, const CardRe
       m_pumpY(pumpLoads),
       m_importedX(imported.positions),
       m_importedY(imported.loads),
-      m_texts(texts) {
+      m_texts(std::move(texts)) {
     setObjectName(QStringLiteral("dynFileCompareDlg"));
     setWindowTitle(text(354));
     // The menu bar takes the room above the plot: the dialog grows by its height.
@@ -241,9 +238,10 @@ void CDynFileCompareDlg::buildPlot() {
     for (std::size_t i = 0; i < 4; ++i) {
         m_loadLineObjects[i] = addObject(std::string("DataObj") + kLineNames[i],
                                          &m_loadLineValues[i], kSmallWeightRow);
+        // The data area works in the internal unit (lb), as the curves do; only the axis labels
+        // show the display unit.
         auto line = std::make_unique<plot::CLineAnnotation>(
-            std::string(kLineNames[i]) + "Annotation", 0.0,
-            m_loadLineObjects[i]->ToDisplay(m_loadLineValues[i]));
+            std::string(kLineNames[i]) + "Annotation", 0.0, m_loadLineValues[i]);
         line->GetLabel().text.clear();
         line->SetColor(i < 2 ? kPredictedColor : kImportedColor);
         line->SetVisible(0);
@@ -326,8 +324,7 @@ void CDynFileCompareDlg::redrawPlot() {
             if (line == nullptr) {
                 continue;
             }
-            // The lines stand at the load in the unit the axis shows now.
-            line->SetIntercept(m_loadLineObjects[i]->ToDisplay(m_loadLineValues[i]));
+            line->SetIntercept(m_loadLineValues[i]);
             line->SetVisible(shown ? 1 : 0);
         }
     }
@@ -365,13 +362,16 @@ std::array<std::vector<std::string>, 5> CDynFileCompareDlg::reportColumns() cons
 }
 
 void CDynFileCompareDlg::fillReport(report::CDynCompareReportMgr& mgr) {
-    mgr.SetViewerTitle(m_texts.viewerTitle);
-    mgr.SetTitle(m_texts.title);
-    mgr.SetResults(m_texts.resultsLabels, m_texts.resultsValues);
-    mgr.SetDesign(m_texts.designLabels, m_texts.designValues);
-    mgr.SetDefaults(m_texts.defaultLabels, m_texts.defaultValues);
-    mgr.SetFooter(m_texts.footerLeft, m_texts.footerCenter, m_texts.footerRight);
-    mgr.SetFiberglassRows(m_texts.fiberglassRows);
+    // Written now, in the units chosen since the dialog opened.
+    const report::SuckerRodReportContent texts =
+        m_texts ? m_texts() : report::SuckerRodReportContent{};
+    mgr.SetViewerTitle(texts.viewerTitle);
+    mgr.SetTitle(texts.title);
+    mgr.SetResults(texts.resultsLabels, texts.resultsValues);
+    mgr.SetDesign(texts.designLabels, texts.designValues);
+    mgr.SetDefaults(texts.defaultLabels, texts.defaultValues);
+    mgr.SetFooter(texts.footerLeft, texts.footerCenter, texts.footerRight);
+    mgr.SetFiberglassRows(texts.fiberglassRows);
     mgr.SetCardPlot(&m_plot);
     const auto columns = reportColumns();
     for (int j = 0; j < 5; ++j) {
@@ -382,13 +382,7 @@ void CDynFileCompareDlg::fillReport(report::CDynCompareReportMgr& mgr) {
 void CDynFileCompareDlg::onPrint() {
     report::CDynCompareReportMgr mgr;
     fillReport(mgr);
-    if (m_printer != nullptr) {
-        mgr.Print(*m_printer);
-    } else {
-        QPrinter printer(QPrinter::HighResolution);
-        report::QtReportPrinter target(printer, this);
-        mgr.Print(target);
-    }
+    report::PrintReportOn(mgr, m_printer, this);
     // Printing laid the plot out for the page; give it back its window size.
     redrawPlot();
 }
@@ -396,12 +390,7 @@ void CDynFileCompareDlg::onPrint() {
 void CDynFileCompareDlg::onPrintPreview() {
     report::CDynCompareReportMgr mgr;
     fillReport(mgr);
-    if (m_viewer != nullptr) {
-        mgr.Preview(*m_viewer);
-    } else {
-        report::QtReportViewer viewer(this);
-        mgr.Preview(viewer);
-    }
+    report::PreviewReportIn(mgr, m_viewer, this);
     redrawPlot();
 }
 

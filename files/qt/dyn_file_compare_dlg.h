@@ -45,12 +45,15 @@ public:
     /// Rows of the table in logical order (the screen shows power above stroke length).
     enum Row { kPeakLoadRow = 0, kMinimumLoadRow, kStrokeLengthRow, kPolishedRodPowerRow };
 
-    /// `pumpPositions`/`pumpLoads` are the calculated pump card; `texts` are the design texts the
-    /// comparison report prints.
+    /// Writes the design texts the comparison report prints, in the units shown when it prints.
+    using ReportTexts = std::function<report::SuckerRodReportContent()>;
+
+    /// `pumpPositions`/`pumpLoads` are the calculated pump card; `texts` writes the design texts
+    /// the comparison report prints.
     CDynFileCompareDlg(const CardRecord& predicted, const CardRecord& imported,
                        const std::vector<double>& pumpPositions,
-                       const std::vector<double>& pumpLoads,
-                       const report::SuckerRodReportContent& texts, QWidget* parent = nullptr);
+                       const std::vector<double>& pumpLoads, ReportTexts texts,
+                       QWidget* parent = nullptr);
     ~CDynFileCompareDlg() override;
 
     const CardComparison& comparison() const { return m_comparison; }
@@ -97,7 +100,7 @@ private:
     std::vector<double> m_pumpY;
     std::vector<double> m_importedX;
     std::vector<double> m_importedY;
-    report::SuckerRodReportContent m_texts;
+    ReportTexts m_texts;
 
     std::vector<std::unique_ptr<units::CDataObject>> m_objects;
     std::array<double, 2> m_axisValues{};

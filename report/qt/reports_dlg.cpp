@@ -114,4 +114,22 @@ void QtReportViewer::ShowReport(CReport& report, const std::string& title) {
     dialog.exec();
 }
 
+PrintResult PrintReportOn(CReportMgr& mgr, ReportPrinter* printer, QWidget* parent) {
+    if (printer != nullptr) {
+        return mgr.Print(*printer);
+    }
+    QPrinter device(QPrinter::HighResolution);
+    QtReportPrinter target(device, parent);
+    return mgr.Print(target);
+}
+
+void PreviewReportIn(CReportMgr& mgr, ReportViewer* viewer, QWidget* parent) {
+    if (viewer != nullptr) {
+        mgr.Preview(*viewer);
+        return;
+    }
+    QtReportViewer preview(parent);
+    mgr.Preview(preview);
+}
+
 }  // namespace report

@@ -62,4 +62,10 @@ private:
     QWidget* m_parent;
 };
 
+/// Prints the manager's report on `printer`, or, when there is none, on a printer chosen in the
+/// platform's print dialog over `parent`.
+PrintResult PrintReportOn(CReportMgr& mgr, ReportPrinter* printer, QWidget* parent);
+/// Shows the manager's report in `viewer`, or, when there is none, in the preview over `parent`.
+void PreviewReportIn(CReportMgr& mgr, ReportViewer* viewer, QWidget* parent);
+
 }  // namespace report

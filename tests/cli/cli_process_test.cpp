@@ -1,5 +1,10 @@
+#include "app/zelk_options.h"
+#include "design/case_builder.h"
+#include "diagnostic/diagnose.h"
 #include "engine/calculation_case.h"
 #include "engine/calculation_driver.h"
+#include "engine/design_case.h"
+#include "files/design_file.h"
 
 #include <array>
 #include <cstdio>
@@ -150,6 +155,141 @@ TEST(ZelkCli, BatchFile) {
         EXPECT_EQ(result.contains("error"), count == 2);
     }
     EXPECT_EQ(count, 3);
+}
+
+// A counted card file written from the predicted surface card of a case: every point, the
+// stroke rate and the trailer.
+std::string writePredictedCard(const ZelkEngine::CalculationCase& c, const std::string& name) {
+    const std::string path = ::testing::TempDir() + name;
+    std::ofstream file(path);
+    file.precision(17);
+    const auto& positions = c.Results.PolishedRodPositionCurve;
+    const auto& loads = c.Results.PolishedRodLoadCurve;
+    file << positions.size() << '\n';
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        file << positions[k] << ", " << loads[k] << '\n';
+    }
+    file << "0\n"
+         << c.Inputs.StrokeRate << '\n'
+         << c.Inputs.StrokeLength << '\n'
+         << c.Results.WrfPlusFo << '\n'
+         << c.Results.BuoyantRodWeight << '\n';
+    return path;
+}
+
+// A card written from a design's own predicted surface card, with its stroke rate, compares at
+// 0.0 % on every row, polished rod power included.
+TEST(ZelkCli, CompareOfADesignWithItsOwnCardDiffersByNothing) {
+    const std::string designPath = ::testing::TempDir() + "zelk_cli_own_card.zlk";
+    const app::ZelkOptions options;
+    ASSERT_TRUE(files::SaveDesignFile(designPath,
+                                      design::WithOptionDefaults(ZelkEngine::DesignCase(), options),
+                                      options)
+                    .ok);
+    ZelkEngine::CalculationCase c;  // the default design, 8.3 SPM
+    ZelkEngine::Calculate(c);
+    const std::string cardPath = writePredictedCard(c, "zelk_cli_own_card.dyn");
+    const CliRun compared = runCli("compare " + designPath + " " + cardPath);
+    std::remove(designPath.c_str());
+    std::remove(cardPath.c_str());
+    ASSERT_EQ(compared.status, 0) << compared.out;
+    std::istringstream lines(compared.out);
+    std::string line;
+    int rows = 0;
+    while (std::getline(lines, line)) {
+        for (const char* row :
+             {"Peak Load", "Minimum Load", "Stroke Length", "Polished Rod Power"}) {
+            if (line.rfind(row, 0) == 0) {
+                ++rows;
+                EXPECT_EQ(line.substr(line.size() - 5), " 0.0%") << line;
+            }
+        }
+    }
+    EXPECT_EQ(rows, 4) << compared.out;
+}
+
+// The diagnosis of a card predicted for the same design gives back a full pump and the
+// predicted pump stroke; the JSON holds what the library computes from the same points.
+TEST(ZelkCliDiagnose, CardOfThePredictionComesBackFull) {
+    ZelkEngine::CalculationCase c;
+    c.Inputs.StrokeRate = 9.0;
+    ZelkEngine::Calculate(c);
+    const std::string card = writePredictedCard(c, "zelk_cli_predicted.dyn");
+    const CliRun run = runCli("diagnose " + card + " --set StrokeRate=9 --json");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    EXPECT_NEAR(result["PumpFillage"].get<double>(), 100.0, 2.0);
+    EXPECT_NEAR(result["NetPumpStroke"].get<double>() / c.Results.PumpStroke, 1.0, 0.01);
+    EXPECT_TRUE(result["Warnings"].empty()) << run.out;
+    diagnostic::SurfaceCard surface;
+    surface.m_positionsIn = c.Results.PolishedRodPositionCurve;
+    surface.m_loadsLb = c.Results.PolishedRodLoadCurve;
+    surface.m_strokeRate = 9.0;
+    const diagnostic::DiagnosticResult expected = diagnostic::DiagnoseCase(c, surface, {});
+    const auto loads = result["PumpLoadCurve"].get<std::vector<double>>();
+    ASSERT_EQ(loads.size(), expected.m_pumpLoadsLb.size());
+    for (std::size_t k = 0; k < loads.size(); ++k) {
+        EXPECT_NEAR(loads[k], expected.m_pumpLoadsLb[k], 1e-6) << k;  // file holds 17 digits
+    }
+    EXPECT_EQ(result["PumpPositionCurve"].size(), loads.size());
+    EXPECT_NEAR(result["ProductionRate"].get<double>(), expected.m_productionRateBpd, 1e-6);
+    EXPECT_EQ(result["DampingFactor"].get<double>(), 0.1);
+    EXPECT_EQ(result["AutoDamping"].get<bool>(), false);
+
+    const CliRun automatic = runCli("diagnose " + card + " --set StrokeRate=9 --damping auto");
+    EXPECT_EQ(automatic.status, 0);
+    EXPECT_NE(automatic.out.find("(automatic)"), std::string::npos) << automatic.out;
+    EXPECT_NE(automatic.out.find("Pump Fillage"), std::string::npos) << automatic.out;
+    std::remove(card.c_str());
+}
+
+TEST(ZelkCliDiagnose, ExitStatuses) {
+    ZelkEngine::CalculationCase c;
+    c.Inputs.StrokeRate = 9.0;
+    ZelkEngine::Calculate(c);
+    const std::string card = writePredictedCard(c, "zelk_cli_statuses.dyn");
+    const std::string tabbed = ::testing::TempDir() + "zelk_cli_tabbed.txt";
+    {
+        std::ofstream file(tabbed);
+        file << "#Surface card\n";
+        const auto& positions = c.Results.PolishedRodPositionCurve;
+        for (std::size_t k = 0; k < positions.size(); ++k) {
+            file << positions[k] << '\t' << c.Results.PolishedRodLoadCurve[k] / 1000.0 << '\n';
+        }
+    }
+    // The tabbed layout carries no stroke rate: --spm gives it.
+    EXPECT_EQ(runCli("diagnose " + tabbed + " --spm 9 --set StrokeRate=9").status, 0);
+    const CliRun engine = runCli("diagnose --json --set Depth=50 " + card);
+    EXPECT_EQ(engine.status, 3);
+    EXPECT_EQ(nlohmann::json::parse(engine.out)["error"]["code"], 1);
+    for (const std::string& usage :
+         {std::string("diagnose"), "diagnose " + tabbed, "diagnose " + card + " --spm -9",
+          "diagnose " + card + " --damping fast", "diagnose " + card + " --damping -1",
+          std::string("diagnose /no/such/card.dyn"), "diagnose /no/such/design.zlk " + card,
+          "diagnose " + card + " --set Nope=1", std::string("diagnose a.zlk b.dyn c.dyn")}) {
+        SCOPED_TRACE(usage);
+        const CliRun run = runCli(usage);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;  // one line
+    }
+    std::remove(card.c_str());
+    std::remove(tabbed.c_str());
+}
+
+// The worked example of the README and the user guide, as they print it.
+TEST(ZelkCliDiagnose, WorkedExample) {
+    const CliRun run = runCli(std::string("diagnose ") + ZELK_EXAMPLES_DIR +
+                              "/pounding_well.dyn --set StrokeRate=9");
+    ASSERT_EQ(run.status, 0) << run.out;
+    for (const char* line :
+         {"Gross Pump Stroke                   96.61 in",
+          "Net Pump Stroke                     46.39 in",
+          "Pump Fillage                        48.0 %",
+          "Fluid Load on the Plunger           3870 lb",
+          "Production Rate                     104.0 bbl/day",
+          "Pump fillage is below 60 %: the barrel does not fill (fluid pound or gas)."}) {
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    }
 }
 
 }  // namespace

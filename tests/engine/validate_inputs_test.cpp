@@ -187,6 +187,16 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Validation, ::testing::Values(
                    [](CalculationCase& c) { c.Inputs.FiberglassPercent = -3; }, ""},
     ValidationCase{"too_many_elements", [](CalculationCase& c) { c.Settings.dXMax = 0.01; },
                    "The rod string would need more than 100000 elements: raise dx Maximum."},
+    ValidationCase{"extra_strokes_negative", [](CalculationCase& c) {
+                       c.Settings.ExtraStrokes = -1; },
+                   "Extra Strokes must be between 0 and 1000."},
+    ValidationCase{"extra_strokes_1000", [](CalculationCase& c) {
+                       c.Settings.ExtraStrokes = 1000; }, ""},
+    ValidationCase{"extra_strokes_count_as_work", [](CalculationCase& c) {
+                       c.Settings.dXMax = 1.0; c.Settings.NTimeSteps = 100000;
+                       c.Settings.ExtraStrokes = 1; },
+                   "The calculation would need more than 2e9 element-steps: lower the Number of "
+                   "Time Steps or the Stroke Rate, or raise dx Maximum."},
     ValidationCase{"too_much_work", [](CalculationCase& c) {
                        c.Settings.dXMax = 0.5; c.Settings.NTimeSteps = 100000; },
                    "The calculation would need more than 2e9 element-steps: lower the Number of "

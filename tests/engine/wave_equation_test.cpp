@@ -195,3 +195,36 @@ TEST(SolveWaveEquation, TwoElementStringKeepsThePumpCondition) {
 
 }  // namespace
 }  // namespace ZelkEngine
+
+namespace ZelkEngine {
+namespace {
+
+// Extra strokes run before the recorded one: a deep string's start-up transient, still seen in
+// the last of the usual strokes, has died out after three more.
+TEST(SolveWaveEquation, ExtraStrokesLetTheStartUpTransientDieOut) {
+    CalculationCase deep;
+    deep.Inputs.Depth = 7000.0;
+    deep.Inputs.StrokeRate = 7.0;  // three strokes
+    EXPECT_EQ(TimeGridOf(deep).m_cycles, 3);
+    auto loadsWith = [deep](std::int32_t extra) mutable {
+        deep.Settings.ExtraStrokes = extra;
+        Calculate(deep);
+        return deep.Results.PolishedRodLoadCurve;
+    };
+    const std::vector<double> usual = loadsWith(0);
+    const std::vector<double> three = loadsWith(3);
+    const std::vector<double> eight = loadsWith(8);
+    deep.Settings.ExtraStrokes = 8;
+    EXPECT_EQ(TimeGridOf(deep).m_cycles, 11);
+    double early = 0.0;
+    double late = 0.0;
+    for (std::size_t k = 0; k < usual.size(); ++k) {
+        early = std::max(early, std::fabs(three[k] - usual[k]));
+        late = std::max(late, std::fabs(eight[k] - three[k]));
+    }
+    EXPECT_GT(early, 10.0);  // lb
+    EXPECT_LT(late, 0.05 * early);
+}
+
+}  // namespace
+}  // namespace ZelkEngine

@@ -1,6 +1,7 @@
 #include "files/card_comparison.h"
 
 #include "engine/calculation_case.h"
+#include "engine/calculation_driver.h"
 #include "files/dyn_file_reader.h"
 
 #include <sstream>
@@ -52,12 +53,44 @@ TEST(CardComparison, TabbedCardHasNoStrokeLengthToCompare) {
     using Q = files::CardComparison;
     EXPECT_EQ(comparison.values[Q::kStrokeLength].percentDifference, -1.0);
     EXPECT_EQ(comparison.values[Q::kPolishedRodPower].imported, 0.001);
+    // No stroke rate, no power: not the 200 % the reader's floor of 0.001 HP would give.
+    EXPECT_EQ(comparison.values[Q::kPolishedRodPower].percentDifference, -1.0);
+    EXPECT_EQ(files::PercentDifferenceText(-1.0, "n/a"), "n/a");
+    EXPECT_EQ(files::PercentDifferenceText(3.333, "n/a"), "3.3");
     EXPECT_EQ(comparison.values[Q::kPeakLoad].imported, 10000.0);
     EXPECT_EQ(comparison.values[Q::kPeakLoad].difference, 500.0);
     EXPECT_EQ(comparison.values[Q::kMinimumLoad].difference, 100.0);
     EXPECT_EQ(comparison.predictedTvLoad, 8000.0);
     EXPECT_EQ(comparison.importedTvLoad, 0.0);
     EXPECT_EQ(comparison.importedSvLoad, 0.0);
+}
+
+// A card written from the calculation's own surface card, with its stroke rate and stroke
+// length, compares at 0.0 % on every row, the power too.
+TEST(CardComparison, ACalculatedCardAgainstItselfDiffersByNothing) {
+    ZelkEngine::CalculationCase c;
+    c.Inputs.StrokeRate = 8.3;
+    ZelkEngine::Calculate(c);
+    const std::vector<double>& x = c.Results.PolishedRodPositionCurve;
+    const std::vector<double>& y = c.Results.PolishedRodLoadCurve;
+    std::ostringstream file;
+    file.precision(17);
+    file << x.size() << "\n";
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        file << x[i] << ", " << y[i] << "\n";
+    }
+    file << "0\n8.3\n"
+         << c.Inputs.StrokeLength << "\n"
+         << c.Results.WrfPlusFo << "\n"
+         << c.Results.BuoyantRodWeight << "\n";
+    std::istringstream in(file.str());
+    const files::CardRecord imported = files::readDynCard(in).card;
+    const files::CardComparison comparison =
+        files::CompareCards(files::PredictedCard(c, c.Inputs.StrokeLength), imported);
+    for (const files::ComparedValue& value : comparison.values) {
+        EXPECT_EQ(files::PercentDifferenceText(value.percentDifference, "n/a"), "0.0");
+        EXPECT_LT(value.percentDifference, 1e-9);
+    }
 }
 
 }  // namespace

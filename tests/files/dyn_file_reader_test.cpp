@@ -17,7 +17,7 @@ struct DynCase {
     std::vector<double> positions;
     std::vector<double> loads;  // NaN where the field does not parse
     int pointCount;
-    int strokesPerMinute;
+    double strokesPerMinute;
     double strokeLength;
     double tvLoad;
     double svLoad;
@@ -62,8 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Layouts, DynCard, ::testing::Values(
             DynLayout::Counted, {0, 50, 100}, {5000, 9000, 4000}, 3, 9, 100, 7000, 3500},
     DynCase{"counted_without_blank_after_comma", "2\n12.5,3400\n20,  3500\n0\n9\n100\n1\n2\n",
             DynLayout::Counted, {12.5, 20}, {3400, 3500}, 2, 9, 100, 1, 2},
+    // The stroke rate keeps its decimals: 8.7 read as 8 would make the power 8 % low.
     DynCase{"marker_skips_two_lines", "1\n1, 2\n1\nskipped\nskipped too\n8.7\n64\n10\n20\n",
-            DynLayout::Counted, {1}, {2}, 1, 8, 64, 10, 20},
+            DynLayout::Counted, {1}, {2}, 1, 8.7, 64, 10, 20},
     DynCase{"empty_lines_do_not_count", "2\n\n1, 2\n\n3, 4\n0\n5\n6\n7\n8\n",
             DynLayout::Counted, {1, 3}, {2, 4}, 2, 5, 6, 7, 8},
     DynCase{"crlf_line_ends", "2\r\n1, 2\r\n3, 4\r\n0\r\n5\r\n6\r\n7\r\n8\r\n",

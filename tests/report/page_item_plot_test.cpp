@@ -7,7 +7,9 @@
 #include "plot/standard_plot.h"
 #include "report/sucker_rod_report_mgr.h"
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -86,13 +88,28 @@ TEST(PageItemPlotTest, AfterDrawHandlerRunsAfterLayoutAndBeforeThePlotIsDrawn) {
     EXPECT_EQ(g.linesStartingWith("polyline").size(), 1u);
 }
 
-TEST(SuckerRodReportMgrTest, PumpPlotTakesTheCardPlotsPositionScale) {
+// The horizontal extent of a recorded three-point curve: "polyline 3pts x,y x,y x,y ...".
+double XSpan(const std::string& polyline) {
+    std::istringstream words(polyline);
+    std::string word;
+    std::vector<double> xs;
+    while (words >> word) {
+        const std::size_t comma = word.find(',');
+        if (comma != std::string::npos && word.find('=') == std::string::npos) {
+            xs.push_back(std::stod(word.substr(0, comma)));
+        }
+    }
+    return xs.empty() ? 0.0 : xs.back() - xs.front();
+}
+
+TEST(SuckerRodReportMgrTest, PumpPlotTakesTheCardPlotsPositionScaleOnThePageOnly) {
     plot::CPlot cards;
     plot::CPlot pump;
     plot::CPlot torque;
     StandardPlotWithCurve(cards, 144.0);
     StandardPlotWithCurve(pump, 40.0);
     StandardPlotWithCurve(torque, 360.0);
+    const plot::CRange::State windowState = pump.FindRange("XRange")->GetState();
 
     CSuckerRodReportMgr mgr;
     mgr.SetPlots(&cards, &pump, &torque);
@@ -102,15 +119,17 @@ TEST(SuckerRodReportMgrTest, PumpPlotTakesTheCardPlotsPositionScale) {
     plot::RecordingGraphics g;
     page.Draw(g);
 
-    const plot::CRange* cardRange = cards.FindRange("XRange");
+    // On the page the pump curve, 40 in long, spans 40/150 of the width that the card curve,
+    // 144 in long on a scale that ends at 150, spans 144/150 of: both plots are as wide.
+    const std::vector<std::string> curves = g.linesStartingWith("polyline 3pts");
+    ASSERT_EQ(curves.size(), 3u);
+    EXPECT_NEAR(XSpan(curves[1]) / XSpan(curves[0]), 40.0 / 144.0, 0.01);
+
+    // The plots are the window's: once drawn, the pump plot scales itself again.
     const plot::CRange* pumpRange = pump.FindRange("XRange");
-    ASSERT_NE(cardRange, nullptr);
-    ASSERT_NE(pumpRange, nullptr);
-    EXPECT_GT(cardRange->Max(), 144.0);
-    EXPECT_DOUBLE_EQ(pumpRange->Min(), cardRange->Min());
-    EXPECT_DOUBLE_EQ(pumpRange->Max(), cardRange->Max());
-    EXPECT_EQ(pumpRange->AutoScale(), 0);
-    // The torque plot keeps its own scale.
+    EXPECT_EQ(pumpRange->AutoScale(), 1);
+    EXPECT_EQ(pumpRange->Min(), windowState.min);
+    EXPECT_EQ(pumpRange->Max(), windowState.max);
     EXPECT_EQ(torque.FindRange("XRange")->AutoScale(), 1);
 
     // Missing plots or ranges are left alone.

@@ -1,7 +1,13 @@
 #include "report/sucker_rod_report_content.h"
 
+#include "report/page.h"
+#include "report/page_item_text.h"
+#include "report/quantity_text.h"
+#include "report/report.h"
 #include "report/sucker_rod_report_mgr.h"
+#include "tests/report/text_lines.h"
 #include "units/dcl_manager.h"
+#include "units/units_category.h"
 #include "units/units_manager.h"
 
 #include <cmath>
@@ -13,18 +19,6 @@
 
 namespace report {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (char c : text) {
-        if (c == '\n') {
-            lines.emplace_back();
-        } else {
-            lines.back() += c;
-        }
-    }
-    return lines;
-}
 
 class SuckerRodContentTest : public ::testing::Test {
 protected:
@@ -103,6 +97,8 @@ TEST_F(SuckerRodContentTest, FiberglassAirBalanceAndReservoirPressureAddTheirLin
     design.m_rodType = 1;
     design.m_unitTypeName = "AirBal";
     design.m_pumpIntakePressureEntered = false;
+    calculated.Inputs.RodType = 1;
+    calculated.Inputs.UnitType = 3;
     calculated.Results.FiberglassLoading = std::numeric_limits<double>::quiet_NaN();
     calculated.Results.PumpDisplacement = 9.999;
     const SuckerRodReportContent c = MakeSuckerRodReportContent(design, calculated);
@@ -127,10 +123,44 @@ TEST_F(SuckerRodContentTest, FiberglassAirBalanceAndReservoirPressureAddTheirLin
     EXPECT_NEAR(mgr.GetReport().PageAt(0)->FindItem("DefaultData")->GetRect().h, 1.625, 1e-12);
 }
 
-TEST(RodTaperTextTest, EntriesWithPercentSignsAndOneTrailingBlank) {
-    EXPECT_EQ(RodTaperText({}), "");
-    EXPECT_EQ(RodTaperText({100.0}), "100.0% ");
-    EXPECT_EQ(RodTaperText({25.04, 30.0, 44.96}), "25.0%, 30.0%, 45.0% ");
+// The engine gives torques in in-lb; the report shows thousands of them, or kN m in SI, the
+// same value converted (1 in-lb = 0.0254 m x 4.4482216152605 N).
+TEST_F(SuckerRodContentTest, TorquesAreTheEnginesInLbInTheirDisplayUnit) {
+    calculated.Results.PeakTorque = 320123.0;
+    calculated.Results.CounterbalanceMoment = 451234.0;
+    calculated.Results.CounterbalanceEffect = 10500.0;
+    SuckerRodReportContent c = MakeSuckerRodReportContent(design, calculated);
+    EXPECT_EQ(Lines(c.summary[7]),
+              (std::vector<std::string>{"320 Kin-lb", "451 Kin-lb", "10,500.0 lb"}));
+    units::CUnitsCategory* torque = units::FindCategory("ZELK_KINLB");
+    torque->SetCurrentUnit(units::FindUnit("KNM"));
+    c = MakeSuckerRodReportContent(design, calculated);
+    const double nmPerInLb = 0.0254 * 0.45359237 * 9.80665;
+    EXPECT_EQ(Lines(c.summary[7])[0], NumberText(320123.0 * nmPerInLb / 1000.0, "%,.0f") + " kNm");
+    EXPECT_EQ(Lines(c.summary[7])[1], NumberText(451234.0 * nmPerInLb / 1000.0, "%,.0f") + " kNm");
+}
+
+TEST_F(SuckerRodContentTest, WarningsGoWithTheResults) {
+    EXPECT_EQ(MakeSuckerRodReportContent(design, calculated).warnings, "");
+    CSuckerRodReportMgr quiet;
+    ApplySuckerRodReportContent(quiet, MakeSuckerRodReportContent(design, calculated));
+    quiet.Build();
+    EXPECT_EQ(quiet.GetReport().PageAt(0)->FindItem("Warnings"), nullptr);
+
+    calculated.Results.PumpDisplacement = -3.0;
+    const SuckerRodReportContent c = MakeSuckerRodReportContent(design, calculated);
+    EXPECT_EQ(c.warnings, "Pump rate is negative. Pump is not moving fluid.");
+    // On the page below the results, before the design inputs.
+    CSuckerRodReportMgr mgr;
+    ApplySuckerRodReportContent(mgr, c);
+    mgr.Build();
+    const CPageItem* warnings = mgr.GetReport().PageAt(0)->FindItem("Warnings");
+    ASSERT_NE(warnings, nullptr);
+    EXPECT_EQ(dynamic_cast<const CPageItemText*>(warnings)->GetLeftText(), c.warnings);
+    const CPageItem* results = mgr.GetReport().PageAt(0)->FindItem("ResultsData");
+    const CPageItem* inputs = mgr.GetReport().PageAt(0)->FindItem("DesignHeader");
+    EXPECT_GE(warnings->GetRect().y, results->GetRect().y + results->GetRect().h - 1e-9);
+    EXPECT_LE(warnings->GetRect().y + warnings->GetRect().h, inputs->GetRect().y + 1e-9);
 }
 
 }  // namespace

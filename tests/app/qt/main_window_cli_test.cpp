@@ -4,6 +4,9 @@
 #include "app/qt/design_input_panel.h"
 #include "app/qt/message_service.h"
 #include "app/qt/results_panel.h"
+#include "app/zelk_options.h"
+#include "design/case_builder.h"
+#include "files/design_file.h"
 #include "tests/app/qt/qstring_printer.h"
 #include "tests/app/qt/shown_main_window.h"
 #include "units/qt/ex_combo.h"
@@ -15,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -101,6 +105,53 @@ TEST_F(MainWindowCliTest, TypedDesignShowsWhatTheCommandLineProgramCalculates) {
                                 cli.value(QStringLiteral("MinStructureRating")).toDouble()));
     EXPECT_EQ(m_window->resultsPanel()->plotValues(app::ResultsPanel::CardsLeft).at(2),
               QString::asprintf("%0.3f", cli.value(QStringLiteral("FoOverSKr")).toDouble()));
+}
+
+// One design file gives one answer everywhere: opened in the window (which calculates) and
+// calculated by the command-line program, a design whose pump efficiency follows the slippage
+// calculator through five passes, with a linked sinker bar weight and gravity, in target-rate
+// and productivity-index mode.
+TEST_F(MainWindowCliTest, DesignFileWithLinksGivesTheWindowsNumbers) {
+    ZelkEngine::DesignCase d = design::WithOptionDefaults({}, app::ZelkOptions());
+    d.m_useFluidSpGravCalculator = true;
+    d.m_useSinkerBarCalculator = true;
+    d.m_useSlippageCalculator = true;
+    d.m_waterCut = 60.0;
+    d.m_calculationType = 1;
+    d.m_targetRate = 150.0;
+    d.m_pumpIntakePressureEntered = false;
+    d.m_productivityIndex = 0.5;
+    d.m_pumpDepth = 5500.0;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("linked.zlk"));
+    ASSERT_TRUE(files::SaveDesignFile(path.toStdString(), d, app::ZelkOptions()).ok);
+    ASSERT_TRUE(m_window->openDesign(path));
+    ASSERT_TRUE(m_window->hasResults());
+
+    const QJsonObject cli = runCli({QStringLiteral("calculate"), path, QStringLiteral("--json")});
+    ASSERT_FALSE(cli.isEmpty());
+    const ZelkEngine::CalculationCase& shown = m_window->lastCalculation();
+    const ZelkEngine::ZelkResults& r = shown.Results;
+    const std::pair<const char*, double> values[] = {
+        {"StrokeRate", shown.Inputs.StrokeRate},
+        {"PumpInletPressure", shown.Settings.PumpInletPressure},
+        {"PPRL", r.PPRL},
+        {"MPRL", r.MPRL},
+        {"ProductionRate", r.ProductionRate},
+        {"PumpDisplacement", r.PumpDisplacement},
+        {"PeakTorque", r.PeakTorque},
+        {"CounterbalanceMoment", r.CounterbalanceMoment},
+        {"PolishedRodPower", r.PolishedRodPower},
+        {"BuoyantRodWeight", r.BuoyantRodWeight},
+        {"TopRodLoading", r.TopRodLoading}};
+    for (const auto& [key, value] : values) {
+        EXPECT_EQ(cli.value(QLatin1String(key)).toDouble(), value) << key;
+    }
+    // The window's linked values went into that calculation.
+    EXPECT_EQ(shown.Settings.PumpEfficiency, m_window->design().m_pumpEfficiency);
+    EXPECT_NE(shown.Settings.PumpEfficiency, d.m_pumpEfficiency);
+    EXPECT_EQ(shown.Settings.SinkerWeight, m_window->design().m_sinkerBarWeight);
+    EXPECT_GT(shown.Settings.SinkerWeight, 0.0);
 }
 
 }  // namespace

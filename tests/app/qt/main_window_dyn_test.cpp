@@ -12,6 +12,7 @@
 #include "plot/line_annotation.h"
 #include "report/report.h"
 #include "report/report_mgr.h"
+#include "tests/app/qt/counting_viewer.h"
 #include "tests/app/qt/qstring_printer.h"
 #include "units/data_object.h"
 #include "units/dcl_manager.h"
@@ -65,18 +66,6 @@ void resetLoadUnit() {
     units::UnitsManager()->SetUnitForCaption(category->GetCaption(), units::FindUnit("LB"));
 }
 
-class CountingViewer : public report::ReportViewer {
-public:
-    void ShowReport(report::CReport& shown, const std::string& title) override {
-        ++count;
-        lastTitle = title;
-        pages = shown.GetPageCount();
-    }
-    int count = 0;
-    int pages = 0;
-    std::string lastTitle;
-};
-
 class DynOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -119,7 +108,7 @@ TEST_F(DynOverlayTest, OverlayStaysThroughCalculationsAndReplacesItself) {
     ASSERT_NE(overlay(), nullptr);
     EXPECT_EQ(overlay()->GetColor(), 0xFFFF00FFu);
     EXPECT_EQ(m_window->dynLoads(), (std::vector<double>{9000, 11000, 12000, 6000, 5000}));
-    EXPECT_EQ(m_window->importedCard().strokesPerMinute, 8);
+    EXPECT_EQ(m_window->importedCard().strokesPerMinute, 8.0);
     EXPECT_DOUBLE_EQ(m_window->importedCard().strokeLength, 86.0);
     EXPECT_DOUBLE_EQ(m_window->importedCard().tvLoad, 10500.0);
 
@@ -196,7 +185,7 @@ TEST_F(DynOverlayTest, CompareShowsTheCardsAndARowUnitChangeReachesTheMainWindow
         EXPECT_EQ(peak.imported, 12100.0);
         EXPECT_GT(peak.predicted, 0.0);
         // The tabbed file has no stroke length: no percent for that row.
-        EXPECT_EQ(dialog.percentLabel(D::kStrokeLengthRow)->text(), QStringLiteral("-1.0"));
+        EXPECT_EQ(dialog.percentLabel(D::kStrokeLengthRow)->text(), QStringLiteral("n/a"));
         plot::CDataArea* area = dialog.comparisonPlot().FindDataArea("DataArea");
         for (const char* name : {"ZelkCurve", "ZelkCurve2", "ImportedCurve"}) {
             EXPECT_NE(area->FindCurve(name), nullptr) << name;
@@ -220,6 +209,9 @@ TEST_F(DynOverlayTest, CompareShowsTheCardsAndARowUnitChangeReachesTheMainWindow
         dialog.onPrintPreview();
         EXPECT_EQ(viewer.count, 1);
         EXPECT_EQ(viewer.pages, 1);
+        // The report's results follow the unit chosen in the dialog: TVLoad and SVLoad in kg.
+        EXPECT_NE(viewer.resultsValues.find(" kg"), std::string::npos) << viewer.resultsValues;
+        EXPECT_EQ(viewer.resultsValues.find(" lb"), std::string::npos) << viewer.resultsValues;
     });
     m_window->menu()->compareDynFile->trigger();
     ASSERT_TRUE(ran);
@@ -255,8 +247,7 @@ TEST(DynFileCompareDlgTest, TableShowsValuesDifferencesAndPercents) {
     units::StartUnitsLibrary("OILFIELD");
     const files::CardRecord predicted = card(12200, 4000, 100, 20, 11000, 4500);
     const files::CardRecord imported = card(11800, 4400, 98, 0.001, 10800, 0);
-    files::CDynFileCompareDlg dialog(predicted, imported, {0, 90, 90, 0}, {0, 6000, 6000, 0},
-                                     report::SuckerRodReportContent{});
+    files::CDynFileCompareDlg dialog(predicted, imported, {0, 90, 90, 0}, {0, 6000, 6000, 0}, {});
     using D = files::CDynFileCompareDlg;
     struct Row {
         int row;
@@ -266,7 +257,8 @@ TEST(DynFileCompareDlgTest, TableShowsValuesDifferencesAndPercents) {
     const Row rows[] = {{D::kPeakLoadRow, 12200, 11800, 400, "3.3"},
                         {D::kMinimumLoadRow, 4000, 4400, 400, "9.5"},
                         {D::kStrokeLengthRow, 100, 98, 2, "2.0"},
-                        {D::kPolishedRodPowerRow, 20, 0.001, 19.999, "200.0"}};
+                        // A card without a stroke rate has no power to compare.
+                        {D::kPolishedRodPowerRow, 20, 0.001, 19.999, "n/a"}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.row);
         EXPECT_NEAR(number(dialog.valueLabel(r.row, 0)->text()), r.predicted, 0.01);
@@ -300,7 +292,11 @@ TEST(DynFileCompareDlgTest, TableShowsValuesDifferencesAndPercents) {
     dialog.loadLinesBox()->setChecked(true);
     auto* tv = dynamic_cast<plot::CLineAnnotation*>(area->FindObject(names[0]));
     ASSERT_NE(tv, nullptr);
-    EXPECT_NEAR(tv->GetIntercept(), 11000 * 0.45359237, 0.01);
+    // The line stands where the cards have 11000 lb, which the axis now labels 4989.5 kg: the
+    // data area holds pounds, like the curves, and only the labels are in kg.
+    EXPECT_EQ(tv->GetIntercept(), 11000.0);
+    dialog.grab();
+    EXPECT_NEAR(tv->Start().y, area->GetTransform().DataToDeviceY(11000.0), 0.5);
     EXPECT_TRUE(dialog.comparisonPlot().FindTextBlock("YLabel")->GetText().find("(kg)") !=
                 std::string::npos);
     resetLoadUnit();

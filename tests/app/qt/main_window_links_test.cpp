@@ -1,6 +1,5 @@
 // The main window's calculator links: values that follow the fluid specific gravity, sinker bar
 // and slippage calculators while their links are on, and the tubing anchor catcher's state.
-#include "app/case_builder.h"
 #include "app/language.h"
 #include "app/qt/calculate_button.h"
 #include "app/qt/calculation_runner.h"
@@ -11,16 +10,18 @@
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
 #include "app/text_format.h"
-#include "calculators/design_links.h"
 #include "calculators/patterson_slippage.h"
 #include "calculators/qt/calculator_message_box.h"
 #include "calculators/qt/tubing_anchor_catcher_dlg.h"
 #include "calculators/sinker_bar_sizing.h"
+#include "design/case_builder.h"
+#include "design/design_links.h"
 #include "engine/calculation_driver.h"
 #include "files/design_file.h"
 #include "tests/app/qt/qstring_printer.h"
 #include "tests/app/qt/shown_main_window.h"
 #include "units/preferences_store.h"
+#include "units/qt/ex_combo.h"
 #include "units/qt/ex_edit.h"
 #include "units/typed_number.h"
 
@@ -48,7 +49,7 @@ using ZelkEngine::DesignCase;
 
 // A new design as the window starts it with the built-in options.
 DesignCase newDesign() {
-    return app::WithOptionDefaults(DesignCase(), app::ZelkOptions().RoundedForRun());
+    return design::WithOptionDefaults(DesignCase(), app::ZelkOptions().RoundedForRun());
 }
 
 double number(const QString& text) {
@@ -58,11 +59,12 @@ double number(const QString& text) {
 // The pump efficiency text a slippage update writes for the design: the slippage of the pump
 // displacement that one engine run of the design gives.
 std::string slippageEfficiency(const DesignCase& design, const app::ZelkOptions& options) {
-    CalculationCase run = app::BuildCalculationCase(design, options);
+    CalculationCase run = design::BuildCalculationCase(design, options);
     ZelkEngine::Calculate(run);
-    return calc::PumpEfficiencyText(
-        calc::PattersonSlippage(calc::SlippageCaseFromDesign(design, run.Settings.PumpInletPressure,
-                                                             run.Results.PumpDisplacement))
+    return design::PumpEfficiencyText(
+        calc::PattersonSlippage(design::SlippageCaseFromDesign(design,
+                                                               run.Settings.PumpInletPressure,
+                                                               run.Results.PumpDisplacement))
             .m_efficiency);
 }
 
@@ -167,15 +169,37 @@ TEST_F(MainWindowLinksTest, OpenWithTheGravityLinkRecomputesGravitySinkerBarAndE
     EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(MainWindowLinksTest, OpenWithoutTheGravityLinkKeepsTheFilesValues) {
+TEST_F(MainWindowLinksTest, OpenWithoutTheGravityLinkKeepsTheFilesGravity) {
     DesignCase d = allLinked();
     d.m_useFluidSpGravCalculator = false;
     d.m_fluidSpecificGravity = 0.7;
     d.m_sinkerBarWeight = 100.0;
     open(d);
     EXPECT_EQ(window().design().m_fluidSpecificGravity, 0.7);
-    EXPECT_EQ(window().design().m_sinkerBarWeight, 100.0);
-    EXPECT_EQ(pumpEfficiency(), QStringLiteral("95"));
+    // The linked weight and efficiency still follow the design they are in.
+    EXPECT_DOUBLE_EQ(window().design().m_sinkerBarWeight, sinkerBarWeight(d, 0.7));
+    EXPECT_EQ(pumpEfficiency().toStdString(),
+              slippageEfficiency(window().designFromControls(), window().options()));
+}
+
+// Every link follows the inputs it depends on when the design is calculated again: a deeper
+// pump needs more sinker bars and slips more.
+TEST_F(MainWindowLinksTest, CalculateBringsEveryLinkInStepWithTheInputs) {
+    DesignCase d = allLinked();
+    d.m_useFluidSpGravCalculator = false;
+    open(d);
+    const double weightBefore = window().design().m_sinkerBarWeight;
+    const QString efficiencyBefore = pumpEfficiency();
+    retype(in()->pumpDepth->lineEdit(), QStringLiteral("7000"));
+    ASSERT_TRUE(window().calculate());
+    const DesignCase now = window().designFromControls();
+    ASSERT_EQ(now.m_pumpDepth, 7000.0);
+    EXPECT_DOUBLE_EQ(now.m_sinkerBarWeight, sinkerBarWeight(now, now.m_fluidSpecificGravity));
+    EXPECT_NE(now.m_sinkerBarWeight, weightBefore);
+    EXPECT_EQ(pumpEfficiency().toStdString(), slippageEfficiency(now, window().options()));
+    EXPECT_NE(pumpEfficiency(), efficiencyBefore);
+    EXPECT_EQ(window().lastCalculation().Settings.SinkerWeight, now.m_sinkerBarWeight);
+    EXPECT_EQ(window().lastCalculation().Settings.PumpEfficiency, now.m_pumpEfficiency);
 }
 
 TEST_F(MainWindowLinksTest, TypingTheGravityTakesItFromTheCalculatorAndUpdatesTheLinkedValues) {
@@ -271,6 +295,7 @@ TEST_F(MainWindowLinksTest, LeavingTheStrokeRateFollowsTheSlippageOrSaysWhyNot) 
         d.m_useFluidSpGravCalculator = false;
         d.m_useSlippageCalculator = row.isLinked;
         open(d);
+        const QString efficiencyAfterOpen = pumpEfficiency();
         QApplication::setActiveWindow(&window());
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
         in()->strokeRate->setFocus();
@@ -282,7 +307,7 @@ TEST_F(MainWindowLinksTest, LeavingTheStrokeRateFollowsTheSlippageOrSaysWhyNot) 
             EXPECT_EQ(messages()[0].text, QStringLiteral("Stroke Rate (SPM) must be a number "
                                                          "greater than 0.000 SPM."));
             EXPECT_EQ(messages()[0].icon, app::MessageService::Icon::None);
-            EXPECT_EQ(pumpEfficiency(), QStringLiteral("95"));
+            EXPECT_EQ(pumpEfficiency(), efficiencyAfterOpen);
         } else {
             EXPECT_TRUE(messages().empty());
             const DesignCase now = window().designFromControls();
@@ -326,7 +351,7 @@ TEST_F(MainWindowLinksTest, TargetRateStepRunsTheSlippageFirstAndStopsOnAnUnusab
     });
     window().onTargetRateStep(1);
     EXPECT_EQ(window().design().m_targetRate, 155.0);
-    EXPECT_EQ(runs, 1 + 5 + 4);  // the step's slippage, then five passes with it between them
+    EXPECT_EQ(runs, 5 + 5);  // five passes, each after the slippage
     EXPECT_TRUE(window().hasResults());
 
     // A worn pump: the step's slippage leaves no usable efficiency, and nothing is calculated.
@@ -369,17 +394,15 @@ TEST_P(FivePassesTest, ReachWhatPassesByHandGive) {
         ZelkEngine::Calculate(c);
     });
     ASSERT_TRUE(window().calculate());
-    EXPECT_EQ(runs, 5 + 4);  // five passes and the slippage between them
+    EXPECT_EQ(runs, 5 + 5);  // five passes, each after the slippage
 
     DesignCase byHand = start;
     std::vector<CalculationCase> passes;
     std::string efficiency;
     for (int pass = 0; pass < 5; ++pass) {
-        if (pass > 0) {
-            efficiency = slippageEfficiency(byHand, options);
-            byHand.m_pumpEfficiency = std::stod(efficiency);
-        }
-        CalculationCase c = app::BuildCalculationCase(byHand, options);
+        efficiency = slippageEfficiency(byHand, options);
+        byHand.m_pumpEfficiency = std::stod(efficiency);
+        CalculationCase c = design::BuildCalculationCase(byHand, options);
         ZelkEngine::Calculate(c);
         if (mode.isTargetRate) {
             byHand.m_strokeRate = std::stod(app::formatText("%.2f", {c.Inputs.StrokeRate}));
@@ -400,7 +423,8 @@ TEST_P(FivePassesTest, ReachWhatPassesByHandGive) {
     EXPECT_EQ(in()->strokeRate->text().toStdString(),
               app::formatText(mode.isTargetRate ? "%.2f" : "%g", {byHand.m_strokeRate}));
     EXPECT_EQ(window().design().m_pumpIntakePressure, byHand.m_pumpIntakePressure);
-    // The passes matter: the first one, at the file's efficiency, computes something else.
+    // The passes matter: the first one, from the file's stroke rate and intake pressure,
+    // computes something else.
     if (mode.isTargetRate) {
         EXPECT_NE(passes.front().Inputs.StrokeRate, last.Inputs.StrokeRate);
     } else {
@@ -416,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, FivePassesTest, ::testing::Values(
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
-TEST_F(MainWindowLinksTest, OnePassWhenNothingTheSlippageDependsOnIsComputed) {
+TEST_F(MainWindowLinksTest, OnePassAfterTheSlippageWhenNothingItDependsOnIsComputed) {
     DesignCase d = allLinked();
     d.m_useFluidSpGravCalculator = false;
     open(d);
@@ -426,7 +450,7 @@ TEST_F(MainWindowLinksTest, OnePassWhenNothingTheSlippageDependsOnIsComputed) {
         ZelkEngine::Calculate(c);
     });
     ASSERT_TRUE(window().calculate());
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs, 2);
 }
 
 TEST_F(MainWindowLinksTest, UnusableEfficiencyBetweenPassesStopsTheCalculation) {

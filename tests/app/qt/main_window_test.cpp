@@ -1,5 +1,4 @@
 #include "app/app_preferences.h"
-#include "app/case_builder.h"
 #include "app/language.h"
 #include "app/qt/calculate_button.h"
 #include "app/qt/calculation_runner.h"
@@ -13,10 +12,13 @@
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
 #include "calculators/qt/sinker_bar_calculator_dlg.h"
+#include "design/case_builder.h"
 #include "engine/calculation_driver.h"
 #include "engine/zelk_calculator_exception.h"
 #include "plot/data_area.h"
 #include "plot/data_area_curve.h"
+#include "plot/plot.h"
+#include "plot/range.h"
 #include "plot/text_block.h"
 #include "report/qt/reports_dlg.h"
 #include "tests/app/qt/qstring_printer.h"
@@ -573,13 +575,64 @@ TEST_F(CalculateTest, ExportPdfWritesTheReportPageAndReportsAFailure) {
     EXPECT_EQ(app::MessageService::recorded().size(), 1u);
 }
 
+// The report draws the window's own plots with the card plot's position scale on its page; the
+// window's pump velocity plot must keep scaling itself, or a longer stroke draws off its axis.
+TEST_F(MainWindowTest, ReportLeavesTheWindowsPlotsScalingThemselves) {
+    ASSERT_TRUE(window().calculate());
+    plot::CRange* position = window().resultsPanel()->velocityPlot().FindRange("XRange");
+    ASSERT_NE(position, nullptr);
+    ASSERT_EQ(position->AutoScale(), 1);
+    QTemporaryDir dir;
+    ASSERT_TRUE(window().exportReportPdf(dir.filePath(QStringLiteral("report.pdf"))));
+    EXPECT_EQ(position->AutoScale(), 1);
+
+    window().inputs()->strokeLength->setEditText(QStringLiteral("240"));
+    ASSERT_TRUE(window().calculate());
+    const std::vector<double>& pumpPosition = window().lastCalculation().Results.PumpPositionCurve;
+    const double longest = *std::max_element(pumpPosition.begin(), pumpPosition.end());
+    ASSERT_GT(longest, 150.0);
+    QApplication::processEvents();
+    window().grab();  // paints, and so lays out, the plots
+    EXPECT_GE(position->Max(), longest);
+}
+
+// A pump that moves no fluid still shows its results, with the warning beside them (in red
+// below the results list) and in a box; the language follows a change.
+TEST_F(MainWindowTest, NegativePumpRateIsWarnedInTheResults) {
+    app::DesignInputPanel* in = window().inputs();
+    in->pumpDepth->setEditText(QStringLiteral("12000"));
+    in->strokeLength->setEditText(QStringLiteral("48"));
+    in->pumpDiameter->setEditText(QStringLiteral("3.75"));
+    in->tubingSize->setCurrentIndex(47);  // a 3.75 in plunger fits 4.5 in tubing (3.958 in ID)
+    ASSERT_TRUE(window().calculate());
+    ASSERT_LT(window().lastCalculation().Results.PumpDisplacement, 0.0);
+    const QString warning = QStringLiteral("Pump rate is negative. Pump is not moving fluid.");
+    EXPECT_EQ(window().resultsPanel()->warnings(), QStringList{warning});
+    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(app::MessageService::recorded()[0].text, warning);
+    ASSERT_EQ(window().resultWarnings().size(), 1u);
+    EXPECT_STREQ(window().resultWarnings()[0].m_key, "NegativePumpRate");
+    chooseLanguage(1);
+    EXPECT_EQ(window().resultsPanel()->warnings(),
+              QStringList{QStringLiteral(
+                  "El caudal de la bomba es negativo. La bomba no está desplazando fluido.")});
+
+    // A design without a warning takes it away.
+    chooseLanguage(0);
+    in->pumpDepth->setEditText(QStringLiteral("5000"));
+    in->strokeLength->setEditText(QStringLiteral("100"));
+    in->pumpDiameter->setEditText(QStringLiteral("1.5"));
+    ASSERT_TRUE(window().calculate());
+    EXPECT_TRUE(window().resultsPanel()->warnings().isEmpty());
+}
+
 TEST_F(MainWindowTest, DefaultDesignGivesWhatTheCommandLineProgramCalculates) {
     // The command-line program calculates the default design with the built-in options through
     // the same case builder; the window must hand the engine exactly that design.
     ASSERT_TRUE(window().calculate());
     const app::ZelkOptions options = app::ZelkOptions().RoundedForRun();
-    ZelkEngine::CalculationCase expected = app::BuildCalculationCase(
-        app::WithOptionDefaults(ZelkEngine::DesignCase(), options), options);
+    ZelkEngine::CalculationCase expected = design::BuildCalculationCase(
+        design::WithOptionDefaults(ZelkEngine::DesignCase(), options), options);
     ZelkEngine::Calculate(expected);
     const ZelkEngine::ZelkResults& shown = window().lastCalculation().Results;
     const ZelkEngine::ZelkResults& cli = expected.Results;

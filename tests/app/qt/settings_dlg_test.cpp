@@ -68,7 +68,7 @@ TEST_F(SettingsDlgTest, FirstRunShowsTheBuiltInValuesWithTheirUnits) {
     app::CSettingsDlg& d = dialog();
     EXPECT_EQ(d.tabs()->tabText(0), QStringLiteral("Calculation Settings"));
     EXPECT_EQ(d.tabs()->tabText(1), QStringLiteral("Default Settings"));
-    EXPECT_EQ(d.targetRateIncrement()->text(), QStringLiteral("5"));
+    EXPECT_EQ(d.targetRateIncrement()->text(), QStringLiteral("5.00"));
     EXPECT_EQ(d.spmIncrement()->text(), QStringLiteral("0.1"));
     EXPECT_EQ(d.numberOfTimeSteps()->text(), QStringLiteral("300"));
     EXPECT_DOUBLE_EQ(shownNumber(d.dxMaximum()), 1000.0);
@@ -80,7 +80,10 @@ TEST_F(SettingsDlgTest, FirstRunShowsTheBuiltInValuesWithTheirUnits) {
     EXPECT_EQ(d.dampingFactor()->text(), QStringLiteral("0.1"));
     EXPECT_EQ(d.pumpEfficiency()->text(), QStringLiteral("95"));
     EXPECT_EQ(d.unitEfficiency()->text(), QStringLiteral("95"));
-    EXPECT_EQ(d.unitsOf(d.dxMaximum())->GetText(), QStringLiteral("in"));
+    // Each in its own quantity's unit: the element length is a depth, the step a rate.
+    EXPECT_EQ(d.unitsOf(d.dxMaximum())->GetText(), QStringLiteral("ft"));
+    EXPECT_EQ(d.dxMaximum()->text(), QStringLiteral("1,000"));
+    EXPECT_EQ(d.unitsOf(d.targetRateIncrement())->GetText(), QStringLiteral("BBL/D"));
     EXPECT_EQ(d.unitsOf(d.casingPressure())->GetText(), QStringLiteral("psi"));
     // The selectors of a page show only with it.
     EXPECT_TRUE(d.unitsOf(d.dxMaximum())->isVisible());
@@ -193,10 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "inclusive."},
         // Text that is no number would be stored as "nan": refused on either page.
         RangeCase{"notNumber",
-                  [](const app::CSettingsDlg& d) -> QLineEdit* { return d.targetRateIncrement(); },
-                  "fast",
-                  "Target Rate Increment: \"fast\" is not a number. Type digits with a decimal "
-                  "point or comma, for example 1250.5, 1,250.5 or 0,5."},
+                  [](const app::CSettingsDlg& d) -> QLineEdit* { return d.spmIncrement(); }, "fast",
+                  "SPM Increment: \"fast\" is not a number. Type digits with a decimal point or "
+                  "comma, for example 1250.5, 1,250.5 or 0,5."},
         RangeCase{"notNumberDefaults",
                   [](const app::CSettingsDlg& d) -> QLineEdit* { return d.dampingFactor(); }, "x1",
                   "Damping Factor: \"x1\" is not a number. Type digits with a decimal point or "
@@ -233,6 +235,23 @@ TEST_F(SettingsDlgTest, EveryFailureInOneMessageWithBoundsInTheDisplayUnit) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_NEAR(m_options.defaultTubingPressure, 100.0, 1e-3);
     EXPECT_EQ(m_options.spmIncrement, -1.0);
+}
+
+// In SI the element length shows in metres and the rate step in m^3/D, and what is typed there
+// is stored in feet and bbl/day (1 ft = 0.3048 m, 1 bbl = 0.158987294928 m^3).
+TEST_F(SettingsDlgTest, CalculationSettingsShowInTheirQuantitiesSiUnits) {
+    units::ApplyUnitSystem(units::kUnitSystemSi, units::CUnitsSaver(), *units::UnitsManager());
+    app::CSettingsDlg& d = dialog();
+    EXPECT_EQ(d.unitsOf(d.dxMaximum())->GetText(), QStringLiteral("m"));
+    EXPECT_EQ(d.dxMaximum()->text(), QStringLiteral("305"));  // 304.8 m
+    EXPECT_EQ(d.unitsOf(d.targetRateIncrement())->GetText(), QStringLiteral("m^3/D"));
+    EXPECT_NEAR(shownNumber(d.targetRateIncrement()), 5.0 * 0.158987294928, 0.005);
+    d.dxMaximum()->setText(QStringLiteral("150"));
+    d.targetRateIncrement()->setText(QStringLiteral("1"));
+    pressOk();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_NEAR(m_options.dxMaximum, 150.0 / 0.3048, 1e-4);
+    EXPECT_NEAR(m_options.targetRateIncrement, 1.0 / 0.158987294928, 1e-5);
 }
 
 TEST_F(SettingsDlgTest, DefaultsAsksForItsPageAndResetsOnlyThatPage) {

@@ -2,6 +2,8 @@
 
 #include "app/language.h"
 #include "dialog_fixture.h"
+#include "plot/plot.h"
+#include "plot/text_block.h"
 #include "units/qt/ex_edit.h"
 #include "units/qt/ex_static.h"
 
@@ -66,6 +68,32 @@ TEST_F(TubingAnchorCatcherDlg, CalculateShowsResultsAndReplacesTheSurfaceDiffere
     EXPECT_EQ(dialog.ResultLabel(AnchorResult::FluidLoadOnTubingLength)->text(),
               QStringLiteral("1.63"));
     EXPECT_EQ(dialog.GetState().m_profile.m_nodeDepths.size(), 16u);
+}
+
+// The surface temperature rise is a difference: in deg C it is the deg F difference over 1.8,
+// with no offset (22.3 deg F of rise is 12.4 deg C, where 22.3 deg F is -5.4 deg C). The plot
+// shows its temperatures and depths in the display units too.
+TEST_F(TubingAnchorCatcherDlg, TemperatureDifferencesAndThePlotFollowTheDisplayUnits) {
+    CTubingAnchorCatcherDlg dialog(Opening(), nullptr, "");
+    SetUnit("TEMPERATURE", "C");
+    SetUnit("DEPTH", "M");
+    units::CExEdit* rise = dialog.InputEdit(AnchorInput::DeltaSurfaceTemperature);
+    rise->setText(QStringLiteral("12.4"));
+    ASSERT_TRUE(rise->commitEdit(false, false));
+    EXPECT_NEAR(dialog.GetState().Input(AnchorInput::DeltaSurfaceTemperature), 12.4 * 1.8, 1e-9);
+    dialog.CalculateButton()->click();
+    const double riseF = dialog.GetState().Result(AnchorResult::DeltaSurfaceTemperature);
+    EXPECT_EQ(dialog.ResultLabel(AnchorResult::DeltaSurfaceTemperature)->text(),
+              QString::number(riseF / 1.8, 'f', 0));
+    const double ambientF = dialog.GetState().Result(AnchorResult::AmbientSurfaceTemperature);
+    EXPECT_EQ(dialog.ResultLabel(AnchorResult::AmbientSurfaceTemperature)->text(),
+              QString::number((ambientF - 32.0) / 1.8, 'f', 0));
+
+    plot::CPlot& plot = dialog.Plot().Plot();
+    EXPECT_EQ(plot.FindTextBlock("YLabel")->GetText(), "Temperature (deg C)");
+    EXPECT_EQ(plot.FindTextBlock("XLabel")->GetText(), "Depth (m)");
+    SetUnit("TEMPERATURE", "F");
+    EXPECT_EQ(plot.FindTextBlock("YLabel")->GetText(), "Temperature (deg F)");
 }
 
 TEST_F(TubingAnchorCatcherDlg, InputsItCannotComputeAreNamedInTheUsersLanguage) {

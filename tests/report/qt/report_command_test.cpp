@@ -72,20 +72,40 @@ std::string ReadFile(const std::string& path) {
 
 const std::string kMetricDesign = ZELK_REPORT_TEST_DATA "/metric_fiberglass.zlk";
 
-TEST_F(ReportCommandTest, EngineRefusalIsReportedWithTheWindowsText) {
-    std::string design = ReadFile(kMetricDesign);
-    const std::string depth = "PumpDepth:1524.000000";
-    ASSERT_NE(design.find(depth), std::string::npos);
-    design.replace(design.find(depth), depth.size(), "PumpDepth:50000.000000");
-    const std::string path = dir.filePath(QStringLiteral("deep.zlk")).toStdString();
-    std::ofstream(path, std::ios::binary) << design;
+// A design the window would not calculate writes no report, and says why as the window does:
+// the check before calculating in the design's own units, or the engine's refusal.
+TEST_F(ReportCommandTest, RefusalIsReportedWithTheWindowsText) {
+    struct Row {
+        const char* key;
+        const char* value;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"PumpDepth:1524.000000", "PumpDepth:50000.000000",
+         "report: The following are invalid:  Pump Depth must be a number between 30.480 and "
+         "6096.000 m.\n"},
+        {"StrokeRate:8.300000", "StrokeRate:30.000000",
+         "report: The calculated Minimum Polished Rod Load is less than 200 lbs, which indicates "
+         "the "
+         "rods are not falling as fast as required for the selected SPM.  Suggest decreasing "
+         "Stroke Rate.\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value);
+        std::string design = ReadFile(kMetricDesign);
+        ASSERT_NE(design.find(row.key), std::string::npos);
+        design.replace(design.find(row.key), std::string(row.key).size(), row.value);
+        const std::string path = dir.filePath(QStringLiteral("refused.zlk")).toStdString();
+        std::ofstream(path, std::ios::binary) << design;
 
-    ReportRequest request;
-    request.m_designFile = path;
-    request.m_pdfPath = dir.filePath(QStringLiteral("deep.pdf")).toStdString();
-    EXPECT_EQ(Run(request), kExitEngine);
-    EXPECT_EQ(err.str(), "report: Pump Depth must be between 100 and 20,000 ft.\n");
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(request.m_pdfPath)));
+        ReportRequest request;
+        request.m_designFile = path;
+        request.m_pdfPath = dir.filePath(QStringLiteral("refused.pdf")).toStdString();
+        err.str("");
+        EXPECT_EQ(Run(request), kExitEngine);
+        EXPECT_EQ(err.str(), row.message);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(request.m_pdfPath)));
+    }
 }
 
 TEST_F(ReportCommandTest, DesignFileShowsItsOwnUnitsAndRodString) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace design {
 
 /// A text input as typed, with the string-table identifier of its label.
 struct TypedText {
@@ -49,4 +49,4 @@ using DisplayConverter = std::function<DisplayBound(const std::string& category,
 std::string preCalculationMessage(const PreCalculationInputs& inputs,
                                   const DisplayConverter& toDisplay);
 
-}  // namespace app
+}  // namespace design

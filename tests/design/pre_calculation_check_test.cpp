@@ -1,4 +1,4 @@
-#include "app/window/pre_calculation_check.h"
+#include "design/pre_calculation_check.h"
 
 #include "app/language.h"
 #include "units/typed_number.h"
@@ -11,8 +11,8 @@
 
 namespace {
 
-app::PreCalculationInputs goodInputs() {
-    app::PreCalculationInputs in;
+design::PreCalculationInputs goodInputs() {
+    design::PreCalculationInputs in;
     in.dampingFactor = 0.1;
     in.unitEfficiency = 90.0;
     in.pumpEfficiency = 85.0;
@@ -26,7 +26,7 @@ app::PreCalculationInputs goodInputs() {
 }
 
 // Oilfield display units: the internal value and its symbol.
-app::DisplayBound oilfield(const std::string& category, double value) {
+design::DisplayBound oilfield(const std::string& category, double value) {
     if (category == "DEPTH") {
         return {value, "ft"};
     }
@@ -49,30 +49,30 @@ protected:
 };
 
 TEST_F(PreCalculationCheck, GoodDesignPassesAndBoundsAreInclusiveWhereTheyShouldBe) {
-    EXPECT_EQ(app::preCalculationMessage(goodInputs(), oilfield), "");
-    app::PreCalculationInputs edge = goodInputs();
+    EXPECT_EQ(design::preCalculationMessage(goodInputs(), oilfield), "");
+    design::PreCalculationInputs edge = goodInputs();
     edge.unitEfficiency = 100.0;
     edge.pumpEfficiency = 100.0;
     edge.fluidSpecificGravity = 2.0;
     edge.pumpDepth = 20000.0;
     edge.strokeLength = 500.0;
     edge.sinkerBarWeight = 12000.0;  // 600 lb per 1000 ft at 20000 ft
-    EXPECT_EQ(app::preCalculationMessage(edge, oilfield), "");
+    EXPECT_EQ(design::preCalculationMessage(edge, oilfield), "");
     edge.pumpDepth = 100.0;
     edge.strokeLength = 1.0;
     edge.sinkerBarWeight = 60.0;
-    EXPECT_EQ(app::preCalculationMessage(edge, oilfield), "");
+    EXPECT_EQ(design::preCalculationMessage(edge, oilfield), "");
 }
 
 TEST_F(PreCalculationCheck, ListsEveryBadFieldInOrder) {
-    app::PreCalculationInputs in = goodInputs();
+    design::PreCalculationInputs in = goodInputs();
     in.dampingFactor = std::numeric_limits<double>::quiet_NaN();  // not a number
     in.pumpEfficiency = 0.0;
     in.strokeRate = -1.0;
     in.pumpDepth = 99.9;
     in.strokeLength = 501.0;
     in.sinkerBarWeight = 3000.5;
-    EXPECT_EQ(app::preCalculationMessage(in, oilfield),
+    EXPECT_EQ(design::preCalculationMessage(in, oilfield),
               "The following are invalid:\n\n"
               "Damping Factor must be a number greater than 0.000 .\n"
               "Pump Volumetric Efficiency must be a number between 0.000 and 100.000 %, "
@@ -84,16 +84,16 @@ TEST_F(PreCalculationCheck, ListsEveryBadFieldInOrder) {
 }
 
 TEST_F(PreCalculationCheck, ModeDecidesWhichRateIsChecked) {
-    app::PreCalculationInputs in = goodInputs();
+    design::PreCalculationInputs in = goodInputs();
     in.strokeRate = 0.0;
     in.targetRate = -5.0;  // "<<" can make it negative; only target-rate mode cares
     in.isTargetRateMode = true;
-    EXPECT_EQ(app::preCalculationMessage(in, oilfield),
+    EXPECT_EQ(design::preCalculationMessage(in, oilfield),
               "The following are invalid:\n\n"
               "Target Rate must be a number between 0.010 and 10000.000 bbl/day.\n");
     in.isTargetRateMode = false;
-    EXPECT_NE(app::preCalculationMessage(in, oilfield).find("Stroke Rate"), std::string::npos);
-    EXPECT_EQ(app::preCalculationMessage(in, oilfield).find("Target Rate"), std::string::npos);
+    EXPECT_NE(design::preCalculationMessage(in, oilfield).find("Stroke Rate"), std::string::npos);
+    EXPECT_EQ(design::preCalculationMessage(in, oilfield).find("Target Rate"), std::string::npos);
 }
 
 TEST_F(PreCalculationCheck, AnEmptyDepthLeavesTheSinkerBarLineWithRealBounds) {
@@ -113,10 +113,10 @@ TEST_F(PreCalculationCheck, AnEmptyDepthLeavesTheSinkerBarLineWithRealBounds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.depth);
-        app::PreCalculationInputs in = goodInputs();
+        design::PreCalculationInputs in = goodInputs();
         in.pumpDepth = c.depth;
         in.sinkerBarWeight = c.weight;
-        const std::string message = app::preCalculationMessage(in, oilfield);
+        const std::string message = design::preCalculationMessage(in, oilfield);
         EXPECT_EQ(message.find("inf"), std::string::npos) << message;
         const std::size_t line = message.find("Total Sinker Bar Weight");
         if (*c.sinkerLine == '\0') {
@@ -130,7 +130,7 @@ TEST_F(PreCalculationCheck, AnEmptyDepthLeavesTheSinkerBarLineWithRealBounds) {
 TEST_F(PreCalculationCheck, TypedTextsThatAreNoNumberAreNamedInsteadOfTheirRange) {
     struct Case {
         int language;
-        app::TypedText typed;
+        design::TypedText typed;
         const char* line;  // "" when the text passes
     };
     const Case cases[] = {
@@ -148,12 +148,12 @@ TEST_F(PreCalculationCheck, TypedTextsThatAreNoNumberAreNamedInsteadOfTheirRange
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.text);
         app::setCurrentLanguage(c.language);
-        app::PreCalculationInputs in = goodInputs();
+        design::PreCalculationInputs in = goodInputs();
         in.typedTexts = {c.typed};
         if (c.typed.labelId == 131) {
             in.unitEfficiency = units::TypedValue(c.typed.text);
         }
-        const std::string message = app::preCalculationMessage(in, oilfield);
+        const std::string message = design::preCalculationMessage(in, oilfield);
         if (*c.line == '\0') {
             EXPECT_EQ(message, "");
         } else {
@@ -166,14 +166,14 @@ TEST_F(PreCalculationCheck, TypedTextsThatAreNoNumberAreNamedInsteadOfTheirRange
 
 TEST_F(PreCalculationCheck, BoundsAreShownInTheDisplayUnitAndLanguage) {
     app::setCurrentLanguage(app::kSpanish);
-    app::PreCalculationInputs in = goodInputs();
+    design::PreCalculationInputs in = goodInputs();
     in.pumpDepth = 25000.0;
     in.sinkerBarWeight = 0.0;
     auto metric = [](const std::string& category, double value) {
-        return category == "DEPTH" ? app::DisplayBound{value * 0.3048, "m"}
+        return category == "DEPTH" ? design::DisplayBound{value * 0.3048, "m"}
                                    : oilfield(category, value);
     };
-    EXPECT_EQ(app::preCalculationMessage(in, metric),
+    EXPECT_EQ(design::preCalculationMessage(in, metric),
               "Los siguientes valores no son válidos:\n\n"
               "Profundidad de la Bomba debe ser un número entre 30.480 y 6096.000 m.\n");
 }

@@ -1,4 +1,4 @@
-#include "app/case_builder.h"
+#include "design/case_builder.h"
 
 #include "engine/rod_grades.h"
 #include "engine/rod_sizes.h"
@@ -9,7 +9,7 @@
 #include <limits>
 #include <optional>
 
-namespace app {
+namespace design {
 namespace {
 
 using ZelkEngine::DesignCase;
@@ -44,7 +44,7 @@ std::int32_t TubingRowOfDesign(const DesignCase& design) {
         .value_or(kFallbackTubingRow);
 }
 
-DesignCase WithOptionDefaults(const DesignCase& design, const ZelkOptions& options) {
+DesignCase WithOptionDefaults(const DesignCase& design, const app::ZelkOptions& options) {
     DesignCase result = design;
     result.m_sinkerBarWeight =
         settingOr(design.m_sinkerBarWeight, options.defaultTotalSinkerBarWeight);
@@ -59,7 +59,7 @@ DesignCase WithOptionDefaults(const DesignCase& design, const ZelkOptions& optio
 }
 
 ZelkEngine::CalculationCase BuildCalculationCase(const DesignCase& design,
-                                                 const ZelkOptions& options) {
+                                                 const app::ZelkOptions& options) {
     const DesignCase d = WithOptionDefaults(design, options);
     ZelkEngine::CalculationCase c;
     ZelkEngine::ZelkInputs& in = c.Inputs;
@@ -101,4 +101,4 @@ ZelkEngine::CalculationCase BuildCalculationCase(const DesignCase& design,
     return c;
 }
 
-}  // namespace app
+}  // namespace design

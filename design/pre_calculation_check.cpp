@@ -1,4 +1,4 @@
-#include "app/window/pre_calculation_check.h"
+#include "design/pre_calculation_check.h"
 
 #include "app/string_table.h"
 #include "app/text_format.h"
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace app {
+namespace design {
 
 namespace {
 
@@ -26,11 +26,14 @@ std::string preCalculationMessage(const PreCalculationInputs& in,
                                   const DisplayConverter& toDisplay) {
     std::string lines;
     auto greaterThan = [&](int labelId, double bound, const std::string& unit) {
-        lines += formatText(loadString(344), {loadString(labelId), bound, unit}) + "\n";
+        lines +=
+            app::formatText(app::loadString(344), {app::loadString(labelId), bound, unit}) + "\n";
     };
     auto between = [&](int formatId, int labelId, double low, double high,
                        const std::string& unit) {
-        lines += formatText(loadString(formatId), {loadString(labelId), low, high, unit}) + "\n";
+        lines += app::formatText(app::loadString(formatId),
+                                 {app::loadString(labelId), low, high, unit}) +
+                 "\n";
     };
     auto betweenInDisplay = [&](int formatId, int labelId, const std::string& category, double low,
                                 double high) {
@@ -50,7 +53,7 @@ std::string preCalculationMessage(const PreCalculationInputs& in,
                                     typed.text, 0.0,
                                     static_cast<double>(std::numeric_limits<std::int32_t>::max()))
                               : units::ReadTypedNumber(typed.text);
-            const std::string refusal = units::TypedNumberRefusal(number, loadString(labelId),
+            const std::string refusal = units::TypedNumberRefusal(number, app::loadString(labelId),
                                                                   units::TrimBlanks(typed.text));
             if (!refusal.empty()) {
                 lines += refusal + "\n";
@@ -99,9 +102,11 @@ std::string preCalculationMessage(const PreCalculationInputs& in,
         }
     } else if (!(in.sinkerBarWeight >= 0.0)) {
         const DisplayBound zero = toDisplay("SMALL_WEIGHT", 0.0);
-        lines += formatText(loadString(337), {loadString(117), zero.value, zero.symbol}) + "\n";
+        lines +=
+            app::formatText(app::loadString(337), {app::loadString(117), zero.value, zero.symbol}) +
+            "\n";
     }
-    return lines.empty() ? std::string() : loadString(348) + lines;
+    return lines.empty() ? std::string() : app::loadString(348) + lines;
 }
 
-}  // namespace app
+}  // namespace design

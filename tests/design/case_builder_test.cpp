@@ -1,4 +1,4 @@
-#include "app/case_builder.h"
+#include "design/case_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ void expectSameInputsAndSettings(const CalculationCase& a, const CalculationCase
 }
 
 TEST(CaseBuilder, NewDesignWithDefaultOptionsIsTheEnginesDefaultCase) {
-    expectSameInputsAndSettings(app::BuildCalculationCase(DesignCase(), app::ZelkOptions()),
+    expectSameInputsAndSettings(design::BuildCalculationCase(DesignCase(), app::ZelkOptions()),
                                 CalculationCase());
 }
 
@@ -66,7 +66,7 @@ TEST(CaseBuilder, ConvertsNamesAndSizesAndTakesSettingsFromTheDesign) {
     options.dxMaximum = 500;
     options.minimumNumberOfElements = 9;
     options.defaultTubingPressure = 66;
-    const CalculationCase c = app::BuildCalculationCase(d, options);
+    const CalculationCase c = design::BuildCalculationCase(d, options);
     EXPECT_EQ(c.Inputs.UnitType, 3);
     EXPECT_EQ(c.Inputs.RodGrade, 3);
     EXPECT_EQ(c.Inputs.RodType, 1);
@@ -90,7 +90,7 @@ TEST(CaseBuilder, NamesAndSizesOutsideTheTablesBecomeBadCodes) {
     d.m_rodGrade = "Z";
     d.m_fiberglassSize = 0.877;
     d.m_steelSize = 2.0;
-    const CalculationCase c = app::BuildCalculationCase(d, app::ZelkOptions());
+    const CalculationCase c = design::BuildCalculationCase(d, app::ZelkOptions());
     EXPECT_EQ(c.Inputs.UnitType, -1);
     EXPECT_EQ(c.Inputs.RodGrade, -1);
     EXPECT_EQ(c.Inputs.FiberglassSizeIndex, -1);
@@ -102,11 +102,11 @@ TEST(CaseBuilder, TubingThatMatchesNoRowTakesRow25) {
     d.m_tubingOD = 2.875;
     d.m_tubingWeight = 8.7;
     d.m_tubingID = 2.441;  // an old file's row weight with another row's bore
-    EXPECT_EQ(app::TubingRowOfDesign(d), 25);
-    const CalculationCase c = app::BuildCalculationCase(d, app::ZelkOptions());
+    EXPECT_EQ(design::TubingRowOfDesign(d), 25);
+    const CalculationCase c = design::BuildCalculationCase(d, app::ZelkOptions());
     EXPECT_EQ(c.Inputs.TubingOD, 2.875);
     EXPECT_EQ(c.Inputs.TubingID, 2.441);
-    EXPECT_EQ(app::TubingRowOfDesign(DesignCase()), 29);
+    EXPECT_EQ(design::TubingRowOfDesign(DesignCase()), 29);
 }
 
 }  // namespace
