@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -25,6 +26,11 @@ namespace {
 using ZelkEngine::CalculationCase;
 
 std::string readFile(const std::string& path) {
+    // A folder opens as a stream that reads nothing; it is no case file.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw InputError("cannot read " + path + ": it is a folder");
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw InputError("cannot read " + path + ": " + std::strerror(errno));

@@ -115,8 +115,9 @@ bool AllFinite(const std::vector<double>& values) {
 
 void RunSolver(CalculationCase& calculationCase, double ap) {
     std::string message;
-    if (!ValidateInputs(calculationCase, message)) {
-        throw ZelkCalculatorException(kErrorValidation, message);
+    std::int32_t textId = 0;
+    if (!ValidateInputs(calculationCase, message, textId)) {
+        throw ZelkCalculatorException(kErrorValidation, message, 0.0, 0.0, textId);
     }
     const RodString rods = calculationCase.Inputs.RodType == 1
                                ? BuildFiberglassRodString(calculationCase)

@@ -5,7 +5,7 @@
 #include "engine/rod_sizes.h"
 #include "engine/tubing_table.h"
 #include "engine/unit_types.h"
-#include "files/lenient_number.h"
+#include "files/file_number.h"
 
 #include <functional>
 #include <iterator>

@@ -20,9 +20,10 @@ fi
 
 seeds_for() {
     case "$1" in
-        dyn_card | diagnose_card) echo tests/data/dyn ;;
+        dyn_card | diagnose_card) echo tests/data/dyn tests/data/fuzz/dyn ;;
         legacy_design) echo tests/data/legacy ;;
-        keyed_design) echo tests/data/design tests/data/legacy ;;
+        keyed_design) echo tests/data/design tests/data/fuzz/design tests/data/legacy ;;
+        units_text) echo tests/data/fuzz/units ;;
     esac
 }
 
