@@ -1,3 +1,4 @@
+#include "app/version.h"
 #include "app/zelk_options.h"
 #include "design/case_builder.h"
 #include "diagnostic/diagnose.h"
@@ -76,6 +77,12 @@ TEST(ZelkCli, ExitStatuses) {
         EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;  // one line
     }
     EXPECT_EQ(runCli("calculate --help").status, 0);
+}
+
+TEST(ZelkCli, Version) {
+    const CliRun run = runCli("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "zelk-cli " + app::fileVersionText() + "\n");
 }
 
 TEST(ZelkCli, BatchFile) {
