@@ -11,7 +11,7 @@ packages=(
     fonts-liberation2 xvfb xauth poppler-utils python3 python3-pyftpdlib
     xdotool imagemagick ccache
     dpkg-dev fakeroot file librsvg2-bin scdoc bash-completion shared-mime-info libglib2.0-bin
-    desktop-file-utils appstream lintian
+    desktop-file-utils appstream lintian man-db
 )
 
 missing=()
