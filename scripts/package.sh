@@ -74,8 +74,8 @@ for size in "${sizes[@]}"; do
 done
 for program in zelk zelk-cli; do
     [ -x "$root/usr/bin/$program" ] || fail "usr/bin/$program is not executable"
-    # No path of the source or build folder is left in the programs.
-    if strings "$root/usr/bin/$program" | grep -qF -e "$PWD" -e "$(dirname "$PWD")/"; then
+    # No path of the source or build folder (both inside the clone) is left in the programs.
+    if strings "$root/usr/bin/$program" | grep -qF "$PWD"; then
         fail "usr/bin/$program holds a path of the build machine"
     fi
 done
