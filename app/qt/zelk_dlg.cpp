@@ -109,7 +109,7 @@ CZelkDlg::CZelkDlg(CZelkApp& application, QWidget* parent)
     layout->addWidget(m_scroll);
 
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/images/zelk.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/images/zelk.svg")));
     setSizeGripEnabled(true);
     resize(1440, 860);
 

@@ -1,3 +1,4 @@
+#include "app/version.h"
 #include "app/zelk_options.h"
 #include "design/case_builder.h"
 #include "diagnostic/diagnose.h"
@@ -138,6 +139,12 @@ TEST(ZelkCli, DesignFileValueThatCannotBeReadIsAUsageError) {
         EXPECT_EQ(run.out, "zelk-cli: " + path + row.message);
         std::remove(path.c_str());
     }
+}
+
+TEST(ZelkCli, Version) {
+    const CliRun run = runCli("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "zelk-cli " + app::fileVersionText() + "\n");
 }
 
 TEST(ZelkCli, BatchFile) {
