@@ -1,5 +1,8 @@
 #include "app/language.h"
 
+#include "app/string_table.h"
+#include "units/typed_number.h"
+
 namespace app {
 
 namespace {
@@ -21,6 +24,15 @@ int currentLanguage() {
 
 void setCurrentLanguage(int languageId) {
     g_currentLanguage = normalised(languageId);
+    // Typed numbers follow the language: how a comma reads, and how a refusal is told.
+    units::SetNumberLanguage(g_currentLanguage == kSpanish ? units::NumberLanguage::Spanish
+                                                           : units::NumberLanguage::English);
+    units::TypedNumberMessages messages;
+    messages.ambiguous = loadString(5301);
+    messages.notANumber = loadString(5302);
+    messages.outOfRange = loadString(5303);
+    messages.notWhole = loadString(5304);
+    units::SetTypedNumberMessages(messages);
 }
 
 int languageFromIndex(int index) {

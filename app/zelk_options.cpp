@@ -20,10 +20,13 @@ const char* const kZelkOptionsKeys[12] = {
 namespace {
 
 // The stored texts are written by this program with a point, whatever the user's locale, so
-// they are read without the locale too: the longest decimal prefix, 0 when there is none.
-double storedNumber(std::string_view text) {
+// they are read without the locale too, and whole: a text that is not one number is none.
+std::optional<double> storedNumber(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
         text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
     }
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -31,30 +34,37 @@ double storedNumber(std::string_view text) {
         text.remove_prefix(1);
     }
     if (text.empty() || !((text.front() >= '0' && text.front() <= '9') || text.front() == '.')) {
-        return 0.0;
+        return std::nullopt;
     }
     double value = 0.0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value)) {
-        return 0.0;
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+        !std::isfinite(value)) {
+        return std::nullopt;
     }
     return negative ? -value : value;
 }
 
-std::int32_t integerPart(double value) {
-    constexpr double kMin = static_cast<double>(std::numeric_limits<std::int32_t>::min());
-    constexpr double kMax = static_cast<double>(std::numeric_limits<std::int32_t>::max());
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value <= kMin) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    if (value >= kMax) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    return static_cast<std::int32_t>(value);
-}
+// The range a stored value must lie in to be taken; outside it the built-in default stands.
+struct StoredRange {
+    double lowest;
+    double highest;
+    bool isWhole;
+};
+
+constexpr double kAny = std::numeric_limits<double>::max();
+constexpr double kMaxCount = 100000.0;  // time steps and rod elements the engine takes
+
+// By field, in the order of kZelkOptionsKeys: the increments may be anything (a negative step
+// is the user's choice), the counts are whole, dX maximum is a length, the defaults for new
+// tests are what the Settings dialog accepts; the efficiencies have their own rule below.
+constexpr StoredRange kStoredRanges[12] = {
+    {-kAny, kAny, false},   {-kAny, kAny, false},
+    {1.0, kMaxCount, true}, {std::numeric_limits<double>::min(), kAny, false},
+    {1.0, kMaxCount, true}, {0.0, kAny, false},
+    {0.0, 2.0, false},      {0.0, kAny, false},
+    {0.0, kAny, false},     {0.0, kAny, false},
+    {-kAny, kAny, false},   {-kAny, kAny, false}};
 
 std::string formatted(const char* format, double value) {
     char buffer[512];
@@ -69,9 +79,13 @@ std::string formatted(const char* format, double value) {
     return text;
 }
 
-void readInto(const units::PreferencesStore& store, const char* key, double& field) {
-    if (const std::optional<std::string> text = store.stringValue(key)) {
-        field = storedNumber(*text);
+void readInto(const units::PreferencesStore& store, int index, double& field) {
+    const std::optional<std::string> text = store.stringValue(kZelkOptionsKeys[index]);
+    const std::optional<double> value = text ? storedNumber(*text) : std::nullopt;
+    const StoredRange& range = kStoredRanges[index];
+    if (value && *value >= range.lowest && *value <= range.highest &&
+        (!range.isWhole || std::floor(*value) == *value)) {
+        field = *value;
     }
 }
 
@@ -83,20 +97,20 @@ double efficiencyOr95(double value) {
 
 ZelkOptions ZelkOptions::Load(const units::PreferencesStore& store) {
     ZelkOptions options;
-    readInto(store, kZelkOptionsKeys[0], options.targetRateIncrement);
-    readInto(store, kZelkOptionsKeys[1], options.spmIncrement);
-    readInto(store, kZelkOptionsKeys[2], options.numberOfTimeSteps);
-    readInto(store, kZelkOptionsKeys[3], options.dxMaximum);
-    if (const std::optional<std::string> text = store.stringValue(kZelkOptionsKeys[4])) {
-        options.minimumNumberOfElements = integerPart(storedNumber(*text));
-    }
-    readInto(store, kZelkOptionsKeys[5], options.defaultTotalSinkerBarWeight);
-    readInto(store, kZelkOptionsKeys[6], options.defaultFluidSpecificGravity);
-    readInto(store, kZelkOptionsKeys[7], options.defaultTubingPressure);
-    readInto(store, kZelkOptionsKeys[8], options.defaultCasingPressure);
-    readInto(store, kZelkOptionsKeys[9], options.defaultDampingFactor);
-    readInto(store, kZelkOptionsKeys[10], options.defaultUnitEfficiency);
-    readInto(store, kZelkOptionsKeys[11], options.defaultPumpEfficiency);
+    readInto(store, 0, options.targetRateIncrement);
+    readInto(store, 1, options.spmIncrement);
+    readInto(store, 2, options.numberOfTimeSteps);
+    readInto(store, 3, options.dxMaximum);
+    double elements = options.minimumNumberOfElements;
+    readInto(store, 4, elements);
+    options.minimumNumberOfElements = static_cast<std::int32_t>(elements);
+    readInto(store, 5, options.defaultTotalSinkerBarWeight);
+    readInto(store, 6, options.defaultFluidSpecificGravity);
+    readInto(store, 7, options.defaultTubingPressure);
+    readInto(store, 8, options.defaultCasingPressure);
+    readInto(store, 9, options.defaultDampingFactor);
+    readInto(store, 10, options.defaultUnitEfficiency);
+    readInto(store, 11, options.defaultPumpEfficiency);
     options.defaultUnitEfficiency = efficiencyOr95(options.defaultUnitEfficiency);
     options.defaultPumpEfficiency = efficiencyOr95(options.defaultPumpEfficiency);
     return options;
@@ -141,7 +155,9 @@ void ZelkOptions::ResetNewTestDefaults() {
 }
 
 ZelkOptions ZelkOptions::RoundedForRun() const {
-    const auto twoDecimals = [](double value) { return storedNumber(formatted("%0.2f", value)); };
+    const auto twoDecimals = [](double value) {
+        return storedNumber(formatted("%0.2f", value)).value_or(value);
+    };
     ZelkOptions rounded;
     rounded.targetRateIncrement = twoDecimals(targetRateIncrement);
     rounded.spmIncrement = twoDecimals(spmIncrement);

@@ -24,9 +24,10 @@ struct ZelkOptions {
     double defaultUnitEfficiency = 95.0;  // %
     double defaultPumpEfficiency = 95.0;  // %
 
-    /// The stored options: each value present in the store is read as a number (text that is not
-    /// a number gives 0), each missing one takes its built-in default; a default efficiency
-    /// outside 1-100 becomes 95.
+    /// The stored options: each value present in the store is read as a number; a missing one,
+    /// a text that is not one number, or a number outside the field's range (whole counts of
+    /// 1-100000, a positive dX maximum, defaults for new tests as the Settings dialog takes them)
+    /// takes its built-in default; a default efficiency outside 1-100 becomes 95.
     static ZelkOptions Load(const units::PreferencesStore& store);
 
     /// Writes all twelve values as "%0.3f" texts.

@@ -14,7 +14,7 @@ AnchorDepthList AnchorDepthList::Defaults() {
 }
 
 bool AnchorDepthList::Add(double depth) {
-    if (!std::isfinite(depth) || m_depths.size() >= kMaxDepths) {
+    if (!std::isfinite(depth) || depth < 0.0 || m_depths.size() >= kMaxDepths) {
         return false;
     }
     const auto at = std::lower_bound(m_depths.begin(), m_depths.end(), depth);
@@ -23,6 +23,10 @@ bool AnchorDepthList::Add(double depth) {
     }
     m_depths.insert(at, depth);
     return true;
+}
+
+bool AnchorDepthList::IsProfileDepth(double depth, double perfDepth) {
+    return depth >= 0.0 && depth < perfDepth;
 }
 
 bool AnchorDepthList::RemoveAt(std::size_t index) {

@@ -14,9 +14,15 @@ public:
     /// The list the dialog opens with.
     static AnchorDepthList Defaults();
 
-    /// Inserts a depth in order. A depth already listed (exactly), a full list or a value that
-    /// is not a finite number changes nothing; returns whether the depth was added.
+    /// Inserts a depth in order. A depth already listed (exactly), a full list, a negative depth
+    /// (above the surface) or a value that is not a finite number changes nothing; returns
+    /// whether the depth was added.
     bool Add(double depth);
+
+    /// Whether a depth lies on the temperature profile, which runs from the surface down to the
+    /// perforations: at least 0 and above the perforation depth. The profile closes at the
+    /// perforations with a node of its own, so a depth there or deeper would never be used.
+    static bool IsProfileDepth(double depth, double perfDepth);
     /// Removes the depth at an index of Values(); an index past the end changes nothing.
     bool RemoveAt(std::size_t index);
     void RemoveAll() { m_depths.clear(); }

@@ -10,7 +10,6 @@ namespace calc {
 enum class AnchorGuard : int {
     PerfDepthNotPositive = 5211,
     TubingDepthNotPositive = 5212,
-    TubingBelowPerfs = 5213,
     NegativeOilRate = 5214,
     NegativeWaterRate = 5215,
     NoLiquidRate = 5216,

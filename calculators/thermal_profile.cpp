@@ -1,5 +1,6 @@
 #include "calculators/thermal_profile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -53,7 +54,10 @@ public:
         const double rti = profile.m_tubing.InnerRadius();
         const double cement = std::log(rw / rco) / profile.m_cementConductivity;
 
-        m_htub = profile.m_perfDepth - profile.m_tubingDepth;
+        // Tubing that reaches below the perforations is a common completion: the fluid then
+        // enters the tubing without rising up the casing first, so zone 1 has no length and the
+        // tubing flow starts at the perforations with the bottom hole temperature.
+        m_htub = std::max(0.0, profile.m_perfDepth - profile.m_tubingDepth);
         m_hwfl = profile.m_perfDepth - profile.m_workingFluidLevel;
 
         m_u1 = (12.0 / rci) / cement;
@@ -129,9 +133,6 @@ std::optional<AnchorGuard> CheckInputs(const ThermalProfileCase& p) {
     }
     if (!(p.m_tubingDepth > 0.0)) {
         return AnchorGuard::TubingDepthNotPositive;
-    }
-    if (!(p.m_tubingDepth <= p.m_perfDepth)) {
-        return AnchorGuard::TubingBelowPerfs;
     }
     if (!(p.m_oilRate >= 0.0)) {
         return AnchorGuard::NegativeOilRate;

@@ -182,8 +182,10 @@ void ApplyCaseAssignment(const std::string& assignment, CalculationCase& calcula
 nlohmann::json ParseJsonText(const std::string& text, const std::string& context) {
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // "[json.exception.parse_error.101] parse error at line 1, column 7: ..." -> from "parse".
+    } catch (const nlohmann::json::exception& e) {
+        // "[json.exception.parse_error.101] parse error at line 1, column 7: ..." -> from "parse";
+        // a number beyond a double ("1e999") is "[json.exception.out_of_range.406] number
+        // overflow parsing '1e999'": a usage error like any other malformed input.
         std::string what = e.what();
         const std::size_t start = what.find("] ");
         if (start != std::string::npos) {

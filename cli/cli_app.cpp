@@ -1,5 +1,6 @@
 #include "cli/cli_app.h"
 
+#include "app/version.h"
 #include "cli/checked_output.h"
 #include "cli/exit_codes.h"
 #include "engine/calculation_progress.h"
@@ -17,6 +18,8 @@ namespace cli {
 namespace {
 
 int runCommand(CLI::App& app, int argc, char** argv) {
+    app.set_version_flag("--version", "zelk-cli " + app::fileVersionText(),
+                         "Print the version and exit");
     // Argument errors are one line, as the commands' own input errors are.
     app.failure_message([](const CLI::App*, const CLI::Error& e) {
         return "zelk-cli: " + std::string(e.what()) + " (see --help)\n";

@@ -28,7 +28,7 @@ bool OpenDesign(const std::string& path, units::CUnitsManager& catalogue, bool a
         return false;
     }
     if (result.format == files::DesignFormat::KeyedText) {
-        read = files::DesignInInternalUnits(read, catalogue);
+        read = files::DesignInInternalUnits(read, catalogue, result.missingKeys);
         if (applyDisplayUnits) {
             files::ApplyDesignDisplayUnits(read, catalogue);
         }

@@ -42,8 +42,11 @@ PreCalculationInputs checkedInputs(const DesignCase& d) {
 
 }  // namespace
 
-std::string CheckBeforeCalculating(const DesignCase& design, const DisplayConverter& toDisplay) {
-    return preCalculationMessage(checkedInputs(design),
+std::string CheckBeforeCalculating(const DesignCase& design, const DisplayConverter& toDisplay,
+                                   const std::vector<TypedText>& typedTexts) {
+    PreCalculationInputs inputs = checkedInputs(design);
+    inputs.typedTexts = typedTexts;
+    return preCalculationMessage(inputs,
                                  toDisplay ? toDisplay : DisplayConverter(catalogueDisplay));
 }
 

@@ -74,8 +74,10 @@ struct CalculationOutcome {
 CalculationOutcome CalculateDesign(const CalculationRequest& request);
 
 /// The check before calculating of a design as its inputs hold it: an empty text when every
-/// input passes, else the message listing every failing input.
+/// input passes, else the message listing every failing input. typedTexts are the window's text
+/// inputs as typed: one that is not one number is named with what is wrong with it.
 std::string CheckBeforeCalculating(const ZelkEngine::DesignCase& design,
-                                   const DisplayConverter& toDisplay = {});
+                                   const DisplayConverter& toDisplay = {},
+                                   const std::vector<TypedText>& typedTexts = {});
 
 }  // namespace design

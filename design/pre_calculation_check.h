@@ -2,8 +2,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace design {
+
+/// A text input as typed, with the string-table identifier of its label.
+struct TypedText {
+    int labelId;
+    std::string text;
+    bool isWhole = false;  ///< a whole number is asked for (the rod number)
+};
 
 /// The inputs the main window checks before it calculates, as the window holds them: the text
 /// inputs already read as numbers (NaN when not a number) and the unit-aware values in their
@@ -19,6 +27,10 @@ struct PreCalculationInputs {
     double targetRate = 0.0;       // bbl/day
     double strokeLength = 0.0;     // in
     double sinkerBarWeight = 0.0;  // lb
+    /// The text inputs as typed (damping factor 130, efficiencies 131 and 132, stroke rate 126,
+    /// rod number 165, percent fiberglass 115). A text that is not one number gets a line that
+    /// says so in place of its range line; the range lines of the others stay.
+    std::vector<TypedText> typedTexts;
 };
 
 /// A bound shown to the user: its value in the display unit of its category and that unit's

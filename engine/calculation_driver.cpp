@@ -130,8 +130,9 @@ WorkEstimate EstimateWork(const CalculationCase& calculationCase) {
 
 void RunSolver(CalculationCase& calculationCase, double ap, ProgressTracker* tracker) {
     std::string message;
-    if (!ValidateInputs(calculationCase, message)) {
-        throw ZelkCalculatorException(kErrorValidation, message);
+    std::int32_t textId = 0;
+    if (!ValidateInputs(calculationCase, message, textId)) {
+        throw ZelkCalculatorException(kErrorValidation, message, 0.0, 0.0, textId);
     }
     const RodString rods = calculationCase.Inputs.RodType == 1
                                ? BuildFiberglassRodString(calculationCase)

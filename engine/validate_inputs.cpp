@@ -9,6 +9,9 @@ namespace ZelkEngine {
 
 namespace {
 
+// Gauge pressures are measured against an atmosphere of 14.7 psi, as the unit catalogue has it.
+constexpr double kAtmosphericPressure = 14.7;
+
 bool inRange(double value, double low, double high) {
     return value >= low && value <= high;
 }
@@ -25,9 +28,31 @@ bool require(bool condition, const char* text, std::string& message) {
     return condition;
 }
 
+// The same for a message the program's string table holds under an identifier in English and
+// Spanish, so that the window can tell it in the user's language.
+struct Refusal {
+    std::string& message;
+    std::int32_t& textId;
+
+    bool require(bool condition, const ValidationText& text) {
+        if (!condition) {
+            message = text.english;
+            textId = text.id;
+        }
+        return condition;
+    }
+};
+
+// A gauge pressure below a full vacuum (-14.7 psi) no well can have.
+bool aboveVacuum(double pressure) {
+    return pressure >= -kAtmosphericPressure;
+}
+
 // Values a user can enter outside the range the formulas can take: divisions by them, square
-// roots, grid and time-step counts. Checked after the four user-facing range checks.
-bool checkComputable(const CalculationCase& c, std::string& message) {
+// roots, grid and time-step counts; and values no well can have. Checked after the four
+// user-facing range checks.
+bool checkComputable(const CalculationCase& c, std::string& message, std::int32_t& textId) {
+    Refusal refusal{message, textId};
     const ZelkInputs& in = c.Inputs;
     const ZelkSettings& set = c.Settings;
     if (in.CalcSPMFromTargetRate) {
@@ -46,33 +71,41 @@ bool checkComputable(const CalculationCase& c, std::string& message) {
                  message) ||
         !require(set.MinElements >= 1 && set.MinElements <= kMaxElements,
                  "Minimum Number of Elements must be between 1 and 100000.", message) ||
-        !require(std::isfinite(in.PumpDiameter), "Pump Diameter must be a number.", message) ||
+        !refusal.require(finitePositive(in.PumpDiameter), kPumpDiameterNotPositive) ||
         !require(std::isfinite(in.TubingOD) && std::isfinite(in.TubingID) && in.TubingID >= 0.0 &&
                      in.TubingOD > in.TubingID,
                  "Tubing diameters must be numbers, the outer diameter larger than the inner "
                  "diameter and the inner diameter not negative.",
                  message) ||
+        !refusal.require(in.PumpDiameter <= in.TubingID, kPlungerWiderThanTubing) ||
         !require(finitePositive(set.PumpEfficiency),
                  "Pump Volumetric Efficiency must be a number greater than 0 %.", message) ||
+        !refusal.require(set.PumpEfficiency <= 100.0, kPumpEfficiencyAbove100) ||
         !require(finitePositive(set.UnitEfficiency),
                  "Surface Unit Efficiency must be a number greater than 0 %.", message) ||
+        !refusal.require(set.UnitEfficiency <= 100.0, kUnitEfficiencyAbove100) ||
         !require(finitePositive(set.FluidSpGrav),
                  "Fluid Specific Gravity must be a number greater than 0.", message) ||
         !require(std::isfinite(set.DampingFactor) && set.DampingFactor >= 0.0,
                  "Damping Factor must be a number greater than or equal to 0.", message) ||
         !require(std::isfinite(set.TubingPressure), "Tubing Pressure must be a number.", message) ||
-        !require(std::isfinite(set.CasingPressure), "Casing Pressure must be a number.", message)) {
+        !refusal.require(aboveVacuum(set.TubingPressure), kTubingPressureBelowVacuum) ||
+        !require(std::isfinite(set.CasingPressure), "Casing Pressure must be a number.", message) ||
+        !refusal.require(aboveVacuum(set.CasingPressure), kCasingPressureBelowVacuum)) {
         return false;
     }
     if (set.PressureType == 1) {
         if (!require(finitePositive(set.ProductivityIndex),
                      "Productivity Index must be a number greater than 0.", message) ||
             !require(std::isfinite(set.ReservoirPressure), "Reservoir Pressure must be a number.",
-                     message)) {
+                     message) ||
+            !refusal.require(aboveVacuum(set.ReservoirPressure), kReservoirPressureBelowVacuum)) {
             return false;
         }
     } else if (!require(std::isfinite(set.PumpInletPressure),
-                        "Pump Intake Pressure must be a number.", message)) {
+                        "Pump Intake Pressure must be a number.", message) ||
+               !refusal.require(aboveVacuum(set.PumpInletPressure),
+                                kPumpIntakePressureBelowVacuum)) {
         return false;
     }
     if (!require(in.RodType == 0 || in.RodType == 1,
@@ -104,6 +137,13 @@ bool checkComputable(const CalculationCase& c, std::string& message) {
 }  // namespace
 
 bool ValidateInputs(const CalculationCase& calculationCase, std::string& message) {
+    std::int32_t textId = 0;
+    return ValidateInputs(calculationCase, message, textId);
+}
+
+bool ValidateInputs(const CalculationCase& calculationCase, std::string& message,
+                    std::int32_t& textId) {
+    textId = 0;
     const ZelkInputs& in = calculationCase.Inputs;
     const ZelkSettings& set = calculationCase.Settings;
     if (in.CalcSPMFromTargetRate &&
@@ -127,7 +167,7 @@ bool ValidateInputs(const CalculationCase& calculationCase, std::string& message
                  "Stroke Length must be between 1 and 500 inches.", message)) {
         return false;
     }
-    return checkComputable(calculationCase, message);
+    return checkComputable(calculationCase, message, textId);
 }
 
 double ElementCountOf(const CalculationCase& calculationCase) {

@@ -33,7 +33,7 @@ enum ZelkErrorCode : std::int32_t {
 class ZelkCalculatorException : public std::exception {
 public:
     ZelkCalculatorException(std::int32_t code, std::string message, double value1 = 0.0,
-                            double value2 = 0.0);
+                            double value2 = 0.0, std::int32_t textId = 0);
 
     const char* what() const noexcept override;
 
@@ -43,12 +43,16 @@ public:
     double value1() const noexcept { return m_value1; }
     /// Code 11: the well's maximum inflow rate. Code 12: the target rate.
     double value2() const noexcept { return m_value2; }
+    /// Code 1: the program's string-table identifier of the message, for the same text in the
+    /// user's language; 0 when the message exists in English only.
+    std::int32_t textId() const noexcept { return m_textId; }
 
 private:
     std::int32_t m_code;
     std::string m_message;
     double m_value1;
     double m_value2;
+    std::int32_t m_textId;
 };
 
 }  // namespace ZelkEngine

@@ -4,11 +4,15 @@
 #include "app/zelk_options.h"
 #include "engine/design_case.h"
 #include "files/file_io.h"
-#include "files/lenient_number.h"
+#include "files/file_number.h"
 #include "files/zelk_parser_dot_net.h"
 #include "files/zelk_parser_v3.h"
+#include "units/number_text.h"
+#include "units/typed_number.h"
 
+#include <optional>
 #include <sstream>
+#include <system_error>
 
 namespace files {
 namespace {
@@ -28,7 +32,57 @@ std::string readFirstLine(std::istream& in) {
     return line;
 }
 
+std::string numberText(double value) {
+    return units::ShortestNumberText(value);
+}
+
+// The refusal of a keyed-text file as a message identifier with its arguments.
+void describeProblem(const std::string& path, const KeyedFileProblem& problem, OpenResult& result) {
+    result.textArguments = {path, std::to_string(problem.line), problem.key, problem.value};
+    switch (problem.kind) {
+        case KeyedFileProblem::Kind::NotANumber:
+            result.textId = kDesignValueNotANumber;
+            break;
+        case KeyedFileProblem::Kind::NotInRange:
+            result.textId = kDesignValueNotInRange;
+            result.textArguments.push_back(numberText(problem.lowest));
+            result.textArguments.push_back(numberText(problem.highest));
+            break;
+        case KeyedFileProblem::Kind::OutOfRange:
+            result.textId = kDesignValueOutOfRange;
+            break;
+        case KeyedFileProblem::Kind::NotAUnit:
+            result.textId = kDesignValueNotAUnit;
+            result.textArguments.push_back(problem.accepted);
+            break;
+    }
+    result.message =
+        units::FillTextArguments(DesignRefusalEnglishText(result.textId), result.textArguments);
+}
+
 }  // namespace
+
+const std::string& DesignRefusalEnglishText(int textId) {
+    static const std::string kNotANumber = "%s, line %s: %s holds \"%s\", which is not a number.";
+    static const std::string kNotInRange =
+        "%s, line %s: %s holds \"%s\"; it must be a whole number from %s to %s.";
+    static const std::string kOutOfRange = "%s, line %s: %s holds \"%s\", which is out of range.";
+    static const std::string kNotAUnit =
+        "%s, line %s: %s names \"%s\", which is not a unit for it. Use one of: %s.";
+    static const std::string kNone;
+    switch (textId) {
+        case kDesignValueNotANumber:
+            return kNotANumber;
+        case kDesignValueNotInRange:
+            return kNotInRange;
+        case kDesignValueOutOfRange:
+            return kOutOfRange;
+        case kDesignValueNotAUnit:
+            return kNotAUnit;
+        default:
+            return kNone;
+    }
+}
 
 const std::string& ProgramFileVersion() {
     static const std::string version = app::fileVersionText();
@@ -83,14 +137,22 @@ OpenResult OpenDesignFile(const std::string& path, ZelkEngine::DesignCase& desig
     ZelkEngine::DesignCase readDesign = design;
     app::ZelkOptions readOptions = options;
     bool found = false;
+    std::optional<KeyedFileProblem> problem;
     if (IsKeyedTextVersionLine(firstLine)) {
         result.format = DesignFormat::KeyedText;
         CZelkParserV3 parser;
         found = parser.Parse(in, readDesign, readOptions);
+        problem = parser.Problem();
+        result.missingKeys = parser.MissingKeys();
     } else {
         result.format = DesignFormat::Legacy;
         CZelkParserDotNet parser;
         found = parser.Parse(in, readDesign, readOptions);
+    }
+    if (problem) {
+        result.status = OpenResult::Status::Refused;
+        describeProblem(path, *problem, result);
+        return result;
     }
     if (!found) {
         result.status = OpenResult::Status::NotADesign;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace ZelkEngine {
 struct DesignCase;
@@ -30,14 +31,31 @@ struct OpenResult {
     enum class Status {
         Opened,      ///< the design case and options were filled from the file
         CannotOpen,  ///< the file could not be opened; nothing changed
-        NotADesign   ///< neither format found anything; nothing changed
+        NotADesign,  ///< neither format found anything; nothing changed
+        Refused      ///< a value cannot be read as meant (textId says which); nothing changed
     };
     Status status = Status::CannotOpen;
     DesignFormat format = DesignFormat::KeyedText;
-    std::string message;  ///< why it failed, for the user
+    std::string message;  ///< why it failed, for the user, in English, on one line
+    /// Refused: the string-table identifier of the message and its "%s" arguments in order
+    /// (the file, the line, the key, the value, then what the key accepts), so that the message
+    /// can be told in the user's language.
+    int textId = 0;
+    std::vector<std::string> textArguments;
+    /// Opened keyed-text file: its number keys that were missing, whose values are defaults in
+    /// internal units (for DesignInInternalUnits).
+    std::vector<std::string> missingKeys;
 
     bool ok() const { return status == Status::Opened; }
 };
+
+/// The English texts of the refusals of a keyed-text design file, word for word those of the
+/// string table under the same identifiers.
+constexpr int kDesignValueNotANumber = 5305;
+constexpr int kDesignValueNotInRange = 5306;
+constexpr int kDesignValueOutOfRange = 5307;
+constexpr int kDesignValueNotAUnit = 5308;
+const std::string& DesignRefusalEnglishText(int textId);
 
 /// Opens a design file of either format into the design case and options, which the caller has
 /// filled with the values that stand for what a legacy file lacks (the window's new design and

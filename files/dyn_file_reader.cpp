@@ -1,7 +1,7 @@
 #include "files/dyn_file_reader.h"
 
 #include "files/file_io.h"
-#include "files/lenient_number.h"
+#include "files/file_number.h"
 
 #include <limits>
 #include <sstream>
@@ -10,15 +10,53 @@
 namespace files {
 namespace {
 
-// Reads one line and drops the carriage return of a file written with CRLF line ends. At the end
-// of the stream the line is empty, which every trailer field reads as 0.
+// Reads one line ended by LF, CR LF or a lone CR (older Mac programs). At the end of the stream
+// the line is empty, which every trailer field reads as 0.
 std::string readLine(std::istream& in) {
     std::string line;
-    std::getline(in, line);
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
+    std::istream::sentry sentry(in, true);
+    if (!sentry) {
+        return line;
+    }
+    std::streambuf* buffer = in.rdbuf();
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            break;
+        }
+        if (c == '\n') {
+            break;
+        }
+        if (c == '\r') {
+            if (buffer->sgetc() == '\n') {
+                buffer->sbumpc();
+            }
+            break;
+        }
+        line.push_back(static_cast<char>(c));
     }
     return line;
+}
+
+// A number of the card: as the strict file reader reads it; a field left empty (a line cut
+// short) is 0, and a field that is no number keeps its place as NaN.
+double cardNumber(std::string_view text) {
+    const FileNumber number = readFileNumber(text);
+    if (number.status == FileNumber::Status::Empty) {
+        return 0.0;
+    }
+    return number.isNumber() ? number.value : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The point count of the first line: whole, toward zero; 0 when the line holds no number.
+std::int64_t pointBudget(std::string_view firstLine) {
+    const double count = cardNumber(firstLine);
+    if (!(count >= 1.0)) {
+        return 0;
+    }
+    return count >= 9.0e18 ? std::numeric_limits<std::int64_t>::max()
+                           : static_cast<std::int64_t>(count);
 }
 
 bool isEmptyLine(std::string_view line) {
@@ -30,13 +68,13 @@ void readCountedPoint(std::string_view line, CardRecord& card) {
     if (comma == std::string_view::npos) {
         // A line without the comma has no load; keep its place in the card as a point that did
         // not parse.
-        card.positions.push_back(lenientNumber(line));
+        card.positions.push_back(cardNumber(line));
         card.loads.push_back(std::numeric_limits<double>::quiet_NaN());
         return;
     }
     // The parser trims the blanks after the comma, so "12.5,3400" and "12.5, 3400" read alike.
-    card.positions.push_back(lenientNumber(line.substr(0, comma)));
-    card.loads.push_back(lenientNumber(line.substr(comma + 1)));
+    card.positions.push_back(cardNumber(line.substr(0, comma)));
+    card.loads.push_back(cardNumber(line.substr(comma + 1)));
 }
 
 void readTabbedPoint(std::string_view line, CardRecord& card) {
@@ -48,8 +86,8 @@ void readTabbedPoint(std::string_view line, CardRecord& card) {
         load = load.substr(0, load.find('\t'));
     }
     constexpr double kPoundsPerKip = 1000.0;
-    card.positions.push_back(lenientNumber(position));
-    card.loads.push_back(lenientNumber(load) * kPoundsPerKip);
+    card.positions.push_back(cardNumber(position));
+    card.loads.push_back(cardNumber(load) * kPoundsPerKip);
 }
 
 }  // namespace
@@ -57,8 +95,12 @@ void readTabbedPoint(std::string_view line, CardRecord& card) {
 DynFile readDynCard(std::istream& in) {
     DynFile file;
     CardRecord& card = file.card;
-    const std::string first = readLine(in);
-    card.pointCount = truncateToInt32(lenientNumber(first));
+    std::string first = readLine(in);
+    // A byte-order mark some editors put before UTF-8 text is no part of the first line.
+    if (first.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        first.erase(0, 3);
+    }
+    card.pointCount = truncateToInt32(cardNumber(first));
     file.layout = first.compare(0, 8, "#Surface") == 0 ? DynLayout::Tabbed : DynLayout::Counted;
 
     if (file.layout == DynLayout::Tabbed) {
@@ -69,7 +111,7 @@ DynFile readDynCard(std::istream& in) {
             }
         }
     } else {
-        std::int64_t budget = lenientInteger(first);
+        std::int64_t budget = pointBudget(first);
         while (in.good() && budget > 0) {
             const std::string line = readLine(in);
             if (isEmptyLine(line)) {
@@ -78,16 +120,16 @@ DynFile readDynCard(std::istream& in) {
             readCountedPoint(line, card);
             --budget;
         }
-        const double marker = lenientNumber(readLine(in));
+        const double marker = cardNumber(readLine(in));
         if (marker != 0.0) {
             // Two lines of unknown meaning follow a non-zero marker.
             readLine(in);
             readLine(in);
         }
-        card.strokesPerMinute = lenientNumber(readLine(in));
-        card.strokeLength = lenientNumber(readLine(in));
-        card.tvLoad = lenientNumber(readLine(in));
-        card.svLoad = lenientNumber(readLine(in));
+        card.strokesPerMinute = cardNumber(readLine(in));
+        card.strokeLength = cardNumber(readLine(in));
+        card.tvLoad = cardNumber(readLine(in));
+        card.svLoad = cardNumber(readLine(in));
     }
 
     setPeakAndMinimumLoad(card);

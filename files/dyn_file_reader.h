@@ -20,9 +20,10 @@ struct DynFile {
     CardRecord card;
 };
 
-/// Reads a dynamometer card. Every number goes through the lenient number parser: a field that
-/// holds letters or symbols is NaN at its place, a line cut short reads 0. Never fails; the
-/// caller decides whether a card without points is of use.
+/// Reads a dynamometer card. Every number goes through the strict file number reader
+/// (files/file_number.h, so "1.25e3" reads): a field that is no number is NaN at its place, a
+/// line cut short reads 0. A UTF-8 byte-order mark is skipped; lines end with LF, CR LF or CR.
+/// Never fails; the caller decides whether a card without points is of use.
 DynFile readDynCard(std::istream& in);
 
 /// Opens and reads a dynamometer file; none (with the reason in error) when it cannot be opened

@@ -6,7 +6,7 @@
 #include "engine/tubing_table.h"
 #include "engine/unit_types.h"
 #include "files/file_io.h"
-#include "files/lenient_number.h"
+#include "files/file_number.h"
 
 #include <algorithm>
 #include <functional>

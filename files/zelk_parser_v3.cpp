@@ -2,11 +2,15 @@
 
 #include "app/zelk_options.h"
 #include "engine/design_case.h"
+#include "engine/validate_inputs.h"
 #include "files/design_unit_keys.h"
-#include "files/lenient_number.h"
+#include "files/design_units.h"
+#include "files/file_number.h"
 #include "files/text_encoding.h"
 
 #include <charconv>
+#include <iterator>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -68,61 +72,147 @@ const OptionKey kOptionKeys[] = {
     {"DefaultPumpEfficiency", &ZelkOptions::defaultPumpEfficiency},
 };
 
-// Every "Key:value" line of a file by its key, the first line of a key winning. A key counts
-// only where a writer puts it, at the start of its line before the first colon, so a title that
-// names a key is never taken for that key's line.
+// Every "Key:value" line of a file by its key, the first line of a key winning, with its line
+// number. A key counts only where a writer puts it, at the start of its line before the first
+// colon (blanks around it allowed), so a title that names a key is never taken for that key's
+// line. Lines end with LF, CR LF or a lone CR; a UTF-8 byte-order mark before the first line is
+// no part of it.
 class KeyedLines {
 public:
     explicit KeyedLines(std::istream& in) {
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+        std::size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+        for (int number = 1; pos < text.size(); ++number) {
+            std::size_t end = text.find_first_of("\r\n", pos);
+            if (end == std::string::npos) {
+                end = text.size();
+            }
+            const std::string_view line(text.data() + pos, end - pos);
+            pos = end + 1;
+            if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') {
+                ++pos;
             }
             const std::size_t colon = line.find(':');
-            if (colon == std::string::npos) {
-                continue;
+            if (colon != std::string_view::npos) {
+                m_values.emplace(std::string(trimBlanks(line.substr(0, colon))),
+                                 Entry{std::string(line.substr(colon + 1)), number});
             }
-            m_values.emplace(line.substr(0, colon), line.substr(colon + 1));
         }
     }
 
     /// The value of a key; empty when the key is missing.
     std::string_view value(const std::string& key) const {
         const auto it = m_values.find(key);
-        return it == m_values.end() ? std::string_view() : std::string_view(it->second);
+        return it == m_values.end() ? std::string_view() : std::string_view(it->second.value);
+    }
+
+    /// The line of a key; 0 when the key is missing.
+    int line(const std::string& key) const {
+        const auto it = m_values.find(key);
+        return it == m_values.end() ? 0 : it->second.line;
     }
 
 private:
-    std::unordered_map<std::string, std::string> m_values;
+    struct Entry {
+        std::string value;
+        int line = 0;
+    };
+    std::unordered_map<std::string, Entry> m_values;
 };
 
-std::optional<double> realValue(std::string_view text) {
-    if (text.empty()) {
-        return std::nullopt;
+// Reads the values of one file; the first value that cannot be read as meant is kept as the
+// file's problem, and the field keeps its default.
+class ValueReader {
+public:
+    explicit ValueReader(const KeyedLines& lines) : m_lines(lines) {}
+
+    const std::optional<KeyedFileProblem>& problem() const { return m_problem; }
+
+    // Whether the file gives the key a value (a missing or empty one takes the default).
+    bool has(const std::string& key) const {
+        return readFileNumber(m_lines.value(key)).status != FileNumber::Status::Empty;
     }
-    return decimalPrefix(trimBlanks(text));
-}
 
-void readReal(const KeyedLines& lines, const char* key, double& field, double defaultValue) {
-    field = realValue(lines.value(key)).value_or(defaultValue);
-}
+    // A real: missing or empty takes the default; a value that is not a number is refused.
+    void real(const std::string& key, double& field, double defaultValue) {
+        const FileNumber number = readFileNumber(m_lines.value(key));
+        field = number.isNumber() ? number.value : defaultValue;
+        if (!number.isNumber() && number.status != FileNumber::Status::Empty) {
+            refuse(key, number.status, 0.0, 0.0);
+        }
+    }
 
-// Integers of the design: -1 stands for a missing value, so a stored -1 also takes the default.
-std::int32_t integerValue(const KeyedLines& lines, const char* key) {
-    const std::string_view text = lines.value(key);
-    return text.empty() ? -1 : integerPrefix(text);
-}
+    // A whole number between lowest and highest; missing or empty takes the default, and so
+    // does -1 where earlier releases wrote it for a value they did not have.
+    template <class T>
+    void whole(const std::string& key, T& field, T defaultValue, double lowest, double highest,
+               bool minusOneIsMissing) {
+        const std::string_view text = m_lines.value(key);
+        const FileNumber number = readFileWholeNumber(text, lowest, highest);
+        field = number.isNumber() ? static_cast<T>(number.value) : defaultValue;
+        if (number.isNumber() || number.status == FileNumber::Status::Empty) {
+            return;
+        }
+        const FileNumber plain = readFileNumber(text);
+        if (minusOneIsMissing && plain.isNumber() && plain.value == -1.0) {
+            return;
+        }
+        refuse(key, number.status, lowest, highest);
+    }
 
-void readFlag(const KeyedLines& lines, const char* key, bool& field, bool defaultValue) {
-    const std::string_view text = lines.value(key);
-    const std::int32_t value = text.empty() ? -1 : integerPrefix(text);
-    field = value == 0 ? false : value == 1 ? true : defaultValue;
-}
+    // A flag: 0 and 1 read as themselves, anything else (missing too) as the default.
+    void flag(const std::string& key, bool& field, bool defaultValue) const {
+        const FileNumber number = readFileNumber(m_lines.value(key));
+        field = !number.isNumber()    ? defaultValue
+                : number.value == 0.0 ? false
+                : number.value == 1.0 ? true
+                                      : defaultValue;
+    }
 
+    // A unit name: a unit of the category's kind, or a name earlier releases wrote for its
+    // oilfield unit; anything else is refused with the units the key may name.
+    void unit(const DesignUnitKey& unitKey, std::string& field, const std::string& defaultValue) {
+        const std::string name(trimBlanks(m_lines.value(unitKey.fileKey)));
+        field = name.empty() ? defaultValue : name;
+        std::string accepted;
+        if (!name.empty() && !IsDesignUnitName(unitKey, name, &accepted) && !m_problem) {
+            m_problem = KeyedFileProblem{KeyedFileProblem::Kind::NotAUnit,
+                                         m_lines.line(unitKey.fileKey),
+                                         unitKey.fileKey,
+                                         name,
+                                         0.0,
+                                         0.0,
+                                         accepted};
+        }
+    }
+
+private:
+    void refuse(const std::string& key, FileNumber::Status status, double lowest, double highest) {
+        if (m_problem) {
+            return;
+        }
+        KeyedFileProblem::Kind kind = KeyedFileProblem::Kind::NotANumber;
+        if (status == FileNumber::Status::NotWhole ||
+            (status == FileNumber::Status::OutOfRange && highest > lowest)) {
+            kind = KeyedFileProblem::Kind::NotInRange;
+        } else if (status == FileNumber::Status::OutOfRange) {
+            kind = KeyedFileProblem::Kind::OutOfRange;
+        }
+        m_problem = KeyedFileProblem{
+            kind,   m_lines.line(key), key,          std::string(trimBlanks(m_lines.value(key))),
+            lowest, highest,           std::string()};
+    }
+
+    const KeyedLines& m_lines;
+    std::optional<KeyedFileProblem> m_problem;
+};
+
+// A text, as written (a title keeps its blanks); names matched against a list (the unit type,
+// the rod grade, the version) without blanks around them.
 void readText(const KeyedLines& lines, const char* key, std::string& field,
-              const std::string& defaultValue) {
-    const std::string_view text = lines.value(key);
+              const std::string& defaultValue, bool trimmed = true) {
+    const std::string_view text = trimmed ? trimBlanks(lines.value(key)) : lines.value(key);
     field = text.empty() ? defaultValue : fileBytesToUtf8(text);
 }
 
@@ -167,79 +257,89 @@ bool CZelkParserV3::Parse(std::istream& in, DesignCase& design, ZelkOptions& opt
     in.seekg(0);
     in.clear();
     const KeyedLines lines(in);
+    ValueReader read(lines);
     const DesignCase defaults;
     // The options passed in are the stored ones; they stand for missing option keys and give the
     // settings of a design that lacks them.
     const ZelkOptions stored = options;
+    m_problem.reset();
+    m_missingKeys.clear();
 
-    // Options.
+    // Options. The counts are whole numbers within what the engine takes.
     for (const OptionKey& key : kOptionKeys) {
-        readReal(lines, key.key, options.*key.field, stored.*key.field);
+        if (key.field == &ZelkOptions::numberOfTimeSteps) {
+            read.whole(key.key, options.*key.field, stored.*key.field, 1.0,
+                       double{ZelkEngine::kMaxTimeSteps}, false);
+        } else {
+            read.real(key.key, options.*key.field, stored.*key.field);
+        }
     }
-    const std::string_view elements = lines.value("MinimumNumberOfElements");
-    options.minimumNumberOfElements =
-        elements.empty() ? stored.minimumNumberOfElements : integerPrefix(trimBlanks(elements));
+    read.whole("MinimumNumberOfElements", options.minimumNumberOfElements,
+               stored.minimumNumberOfElements, 1.0, double{ZelkEngine::kMaxElements}, false);
 
-    // Integers.
-    const auto integerOr = [&](const char* key, std::int32_t defaultValue) {
-        const std::int32_t value = integerValue(lines, key);
-        return value == -1 ? defaultValue : value;
-    };
-    design.m_rodType = integerOr("RodTypeSelected", defaults.m_rodType);
-    design.m_rodNumber = integerOr("RodNumber", defaults.m_rodNumber);
-    design.m_calculationType = integerOr("CalculateTypeSelectedIndex", defaults.m_calculationType);
-    m_tubingAnchorCount = integerValue(lines, "NumTubingAnchorData");
+    // Integers; a stored -1 stands for a value the writer did not have.
+    constexpr double kLargestInteger = std::numeric_limits<std::int32_t>::max();
+    read.whole("RodTypeSelected", design.m_rodType, defaults.m_rodType, 0.0, 1.0, true);
+    read.whole("RodNumber", design.m_rodNumber, defaults.m_rodNumber, 0.0, kLargestInteger, true);
+    read.whole("CalculateTypeSelectedIndex", design.m_calculationType, defaults.m_calculationType,
+               0.0, 1.0, true);
+    read.whole("NumTubingAnchorData", m_tubingAnchorCount, std::int32_t{-1}, 0.0,
+               static_cast<double>(kMaxTubingAnchorValues), true);
 
     // Texts.
     readText(lines, "Version", design.m_version, defaults.m_version);
     design.m_version = versionText(design.m_version);
-    readText(lines, "Title", design.m_title, defaults.m_title);
+    readText(lines, "Title", design.m_title, defaults.m_title, false);
     readText(lines, "Unit", design.m_unitTypeName, defaults.m_unitTypeName);
     readText(lines, "RodGrade", design.m_rodGrade, defaults.m_rodGrade);
     design.m_displayUnits = defaults.m_displayUnits;
     for (const DesignUnitKey& unitKey : DesignUnitKeys()) {
         std::string unit;
-        readText(lines, unitKey.fileKey, unit, defaults.displayUnit(unitKey.categoryKey));
+        read.unit(unitKey, unit, defaults.displayUnit(unitKey.categoryKey));
         design.setDisplayUnit(unitKey.categoryKey, unit);
     }
 
-    // Reals; the seven settings default to the options' defaults for new tests.
-    for (const RealKey& key : kRealKeys) {
-        readReal(lines, key.key, design.*key.field, defaults.*key.field);
-    }
-    const auto settingOr = [&](const char* key, double& field, double optionDefault) {
-        readReal(lines, key, field, optionDefault);
+    // Reals; the seven settings default to the options' defaults for new tests. A missing key
+    // gets a value that is already in its internal unit: it is listed so that nobody converts it.
+    const auto realOr = [&](const char* key, double& field, double defaultValue) {
+        if (!read.has(key)) {
+            m_missingKeys.emplace_back(key);
+        }
+        read.real(key, field, defaultValue);
     };
-    settingOr("TotalSinkerBarWeight", design.m_sinkerBarWeight, stored.defaultTotalSinkerBarWeight);
-    settingOr("FluidSpecificGravity", design.m_fluidSpecificGravity,
-              stored.defaultFluidSpecificGravity);
-    settingOr("TubingPressure", design.m_tubingPressure, stored.defaultTubingPressure);
-    settingOr("CasingPressure", design.m_casingPressure, stored.defaultCasingPressure);
-    settingOr("DampingFactor", design.m_dampingFactor, stored.defaultDampingFactor);
-    settingOr("UnitEfficiency", design.m_unitEfficiency, stored.defaultUnitEfficiency);
-    settingOr("PumpEfficiency", design.m_pumpEfficiency, stored.defaultPumpEfficiency);
+    for (const RealKey& key : kRealKeys) {
+        realOr(key.key, design.*key.field, defaults.*key.field);
+    }
+    realOr("TotalSinkerBarWeight", design.m_sinkerBarWeight, stored.defaultTotalSinkerBarWeight);
+    realOr("FluidSpecificGravity", design.m_fluidSpecificGravity,
+           stored.defaultFluidSpecificGravity);
+    realOr("TubingPressure", design.m_tubingPressure, stored.defaultTubingPressure);
+    realOr("CasingPressure", design.m_casingPressure, stored.defaultCasingPressure);
+    realOr("DampingFactor", design.m_dampingFactor, stored.defaultDampingFactor);
+    realOr("UnitEfficiency", design.m_unitEfficiency, stored.defaultUnitEfficiency);
+    realOr("PumpEfficiency", design.m_pumpEfficiency, stored.defaultPumpEfficiency);
 
     design.m_tubingAnchorCatcherState = defaults.m_tubingAnchorCatcherState;
-    if (m_tubingAnchorCount >= 0 && m_tubingAnchorCount <= kMaxTubingAnchorValues) {
+    if (m_tubingAnchorCount >= 0) {
         std::vector<double> values(static_cast<std::size_t>(m_tubingAnchorCount), 0.0);
         for (std::size_t i = 0; i < values.size(); ++i) {
-            values[i] =
-                realValue(lines.value("TubingAnchorData" + std::to_string(i))).value_or(0.0);
+            read.real("TubingAnchorData" + std::to_string(i), values[i], 0.0);
         }
         design.m_tubingAnchorCatcherState = std::move(values);
     }
 
     // Flags.
-    readFlag(lines, "UseAnchoredTubing", design.m_anchoredTubing, defaults.m_anchoredTubing);
-    readFlag(lines, "UseFluidSpecificGravityCalculator", design.m_useFluidSpGravCalculator,
-             defaults.m_useFluidSpGravCalculator);
-    readFlag(lines, "UseSinkerBarCalculator", design.m_useSinkerBarCalculator,
-             defaults.m_useSinkerBarCalculator);
-    readFlag(lines, "UseSlippageCalculator", design.m_useSlippageCalculator,
-             defaults.m_useSlippageCalculator);
-    readFlag(lines, "PumpIntakeTypeSelected", design.m_pumpIntakePressureEntered,
-             defaults.m_pumpIntakePressureEntered);
-    return true;
+    read.flag("UseAnchoredTubing", design.m_anchoredTubing, defaults.m_anchoredTubing);
+    read.flag("UseFluidSpecificGravityCalculator", design.m_useFluidSpGravCalculator,
+              defaults.m_useFluidSpGravCalculator);
+    read.flag("UseSinkerBarCalculator", design.m_useSinkerBarCalculator,
+              defaults.m_useSinkerBarCalculator);
+    read.flag("UseSlippageCalculator", design.m_useSlippageCalculator,
+              defaults.m_useSlippageCalculator);
+    read.flag("PumpIntakeTypeSelected", design.m_pumpIntakePressureEntered,
+              defaults.m_pumpIntakePressureEntered);
+    m_problem = read.problem();
+    return !m_problem.has_value();
 }
 
 void CZelkParserV3::Write(std::ostream& out, const DesignCase& design,

@@ -10,6 +10,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
     fonts-liberation2 xvfb xauth poppler-utils python3 python3-pyftpdlib
     xdotool imagemagick ccache
+    dpkg-dev fakeroot file librsvg2-bin scdoc bash-completion shared-mime-info libglib2.0-bin
+    desktop-file-utils appstream lintian man-db
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "units/data_info_numeric.h"
 #include "units/data_info_text.h"
 #include "units/number_text.h"
+#include "units/typed_number.h"
 #include "units/units_manager.h"
 #include "units/user_notifier.h"
 
@@ -23,6 +24,10 @@ const PrintfFormat& GeneralFormat() {
 
 bool IsNumericType(int type) {
     return type >= kTypeDouble && type <= kTypeShort;
+}
+
+bool IsIntegerType(int type) {
+    return type == kTypeInt || type == kTypeShort;
 }
 
 }  // namespace
@@ -117,8 +122,13 @@ bool CDataObject::SetFromText(const std::string& rawText, Cell cell) {
     bool stored = false;
     if (text.empty()) {
         stored = m_storage->ClearCell(cell);
-    } else if (m_unitInfo) {
-        stored = m_storage->SetDouble(cell, ToInternal(ParseDecimal(StripSeparators(text))));
+    } else if (ReadsNumbers()) {
+        // A text that is not one number changes nothing; Validate tells the user why.
+        const TypedNumber number = ReadTyped(text);
+        if (!number.isNumber()) {
+            return false;
+        }
+        stored = m_storage->SetDouble(cell, m_unitInfo ? ToInternal(number.value) : number.value);
     } else {
         stored = m_storage->SetFromText(cell, text);
     }
@@ -262,6 +272,28 @@ bool CDataObject::IsNumericText(const std::string& text) const {
     return true;
 }
 
+bool CDataObject::ReadsNumbers() const {
+    return m_unitInfo != nullptr || (m_storage && IsNumericType(m_storage->GetType()));
+}
+
+TypedNumber CDataObject::ReadTyped(const std::string& text) const {
+    TypedNumber number;
+    if (m_storage && IsIntegerType(m_storage->GetType()) && !m_unitInfo) {
+        const bool isShort = m_storage->GetType() == kTypeShort;
+        // The lowest value of each type marks a cell without value.
+        number = ReadTypedInteger(text, isShort ? -32766.0 : -2147483646.0,
+                                  isShort ? 32767.0 : 2147483647.0);
+    } else {
+        number = ReadTypedNumber(text);
+    }
+    // A number as this object shows it reads back as that number: "13,000" from a depth list
+    // is thirteen thousand feet in Spanish too.
+    if (number.status == TypedNumber::Status::Ambiguous && FormatValue(number.value) == text) {
+        number.status = TypedNumber::Status::Number;
+    }
+    return number;
+}
+
 void CDataObject::Report(bool show, const std::string& caption, int code, double upper,
                          double lower, const std::string& message) {
     if (!show) {
@@ -279,24 +311,39 @@ bool CDataObject::Validate(const std::string& rawText, bool show, bool beep, std
     if (out != nullptr) {
         out->clear();
     }
-    if (m_validation && m_validation->GetNumericOnly() && !IsNumericText(text)) {
-        const std::string message =
-            "The value for " + GetDescription() + " can contain only numeric characters.";
+    // Refuses a text that is no number at all: beeps, reports, and hands the message out.
+    const auto refuse = [&](int code, const std::string& message) {
         if (beep) {
             if (UserNotifier* notifier = GetUserNotifier()) {
                 notifier->Beep();
             }
         }
-        Report(show, std::string(), kCodeNotNumeric, kNaN, kNaN, message);
+        Report(show, std::string(), code, kNaN, kNaN, message);
         if (out != nullptr) {
             *out = message;
         }
         return false;
+    };
+    if (m_validation && m_validation->GetNumericOnly() && !IsNumericText(text)) {
+        return refuse(kCodeNotNumeric, "The value for " + GetDescription() +
+                                           " can contain only numeric characters.");
     }
-    if (text.empty() || !m_validation) {
+    if (text.empty()) {
         return true;
     }
-    const double value = ParseDecimal(StripSeparators(text));
+    double value = 0.0;
+    if (ReadsNumbers()) {
+        const TypedNumber number = ReadTyped(text);
+        if (!number.isNumber()) {
+            return refuse(
+                number.status == TypedNumber::Status::Ambiguous ? kCodeAmbiguous : kCodeNotANumber,
+                TypedNumberRefusal(number, GetDescription(), text));
+        }
+        value = number.value;
+    }
+    if (!m_validation) {
+        return true;
+    }
 
     double minimum = 0.0;
     double maximum = 0.0;

@@ -2,6 +2,7 @@
 
 #include "units/base_object.h"
 #include "units/data_info.h"
+#include "units/typed_number.h"
 #include "units/unit_info.h"
 #include "units/validation_info.h"
 
@@ -31,6 +32,8 @@ enum ValidationCode : int {
     kCodeRangeExclusive = 50004,
     kCodeRangeInclusive = 50005,
     kCodeNotNumeric = 50007,
+    kCodeAmbiguous = 50008,   ///< a typed number with two readings (units/typed_number.h)
+    kCodeNotANumber = 50009,  ///< typed characters that do not make one number
 };
 
 /// GetText flags.
@@ -71,8 +74,9 @@ public:
     bool InitValue(std::string* external) { return InitValue(kTypeStr, external, 1, 1); }
 
     virtual bool CopyCellFrom(const CDataObject& other, Cell from, Cell to);
-    /// Stores typed text (see the class comment); an empty text clears the cell. The change
-    /// callback runs afterwards.
+    /// Stores typed text; an empty text clears the cell. Numbers are read by the typed number
+    /// reader (units/typed_number.h): a text that is not one number changes nothing and gives
+    /// false. The change callback runs after every text taken.
     virtual bool SetFromText(const std::string& text, Cell cell = Cell());
     virtual std::string StripSeparators(const std::string& text) const;
     /// flags: kTextValue for the value, kTextUnit for the unit symbol, or both.
@@ -131,6 +135,11 @@ public:
     void SetMessageCallback(MessageCallback callback, std::intptr_t userData = 0);
 
 private:
+    /// Whether typed text is read as a number: a unit binding or numeric cells.
+    bool ReadsNumbers() const;
+    /// Typed text read as this object reads it: whole numbers for integer cells without unit,
+    /// and a text in the object's own display form taken as the number it shows.
+    TypedNumber ReadTyped(const std::string& text) const;
     void Report(bool show, const std::string& caption, int code, double upper, double lower,
                 const std::string& message);
 

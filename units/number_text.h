@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace units {
 
@@ -17,5 +18,10 @@ double ParseDecimal(std::string_view text);
 /// The decimal integer at the start of text (leading blanks, a sign, digits), clamped to the
 /// range of 64-bit integers; 0 when there is none.
 std::int64_t ParseInteger(std::string_view text);
+
+/// A message pattern with each "%s" replaced by the next argument, in order (a missing argument
+/// leaves nothing); no other placeholder is interpreted, so a pattern cannot misread them.
+std::string FillTextArguments(const std::string& pattern,
+                              const std::vector<std::string>& arguments);
 
 }  // namespace units

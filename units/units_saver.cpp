@@ -22,8 +22,15 @@ void CUnitsSaver::LoadUserUnits(const PreferencesStore& store, const CUnitsManag
     for (int row = 0; row < kSwitchedCategoryCount; ++row) {
         const SwitchedCategory& entry = SwitchedCategoryAt(row);
         CUnits* unit = nullptr;
+        // Only a unit the category may show counts: a depth in "PSI" is damage, not a choice.
+        const CUnitsCategory* category = manager.FindCategory(entry.categoryKey);
         if (const auto stored = store.stringValue(UserDefinedUnitKey(entry.categoryKey))) {
-            unit = manager.FindUnit(*stored);
+            CUnits* named = manager.FindUnit(*stored);
+            if (named != nullptr && category != nullptr &&
+                named->GetDimension() == category->GetDimension() &&
+                category->IsUnitAllowed(named->GetKey())) {
+                unit = named;
+            }
         }
         if (unit == nullptr) {
             unit = manager.FindUnit(entry.usUnit);

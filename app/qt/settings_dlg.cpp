@@ -4,11 +4,11 @@
 #include "app/qt/ui_text.h"
 #include "app/string_table.h"
 #include "app/text_format.h"
-#include "files/lenient_number.h"
 #include "units/data_object.h"
 #include "units/no_value.h"
 #include "units/qt/ex_edit.h"
 #include "units/qt/units_ctrl.h"
+#include "units/typed_number.h"
 #include "units/units_manager.h"
 
 #include <cmath>
@@ -27,11 +27,11 @@ namespace app {
 namespace {
 
 QString numberText(double value) {
-    return toQString(formatText("%g", {value}));
+    return toQString(units::ShortestNumberText(value));
 }
 
 double plainNumber(const QLineEdit* field) {
-    return files::lenientNumber(fromQString(field->text()));
+    return units::TypedValue(fromQString(field->text()));
 }
 
 std::string labelText(int labelId) {
@@ -220,14 +220,27 @@ QStringList CSettingsDlg::checkFields() {
         lines << uiFormat(5209, {labelText(labelId)});
         return false;
     };
+    // A typed text that is not one number is named with what is wrong with it.
+    auto isTypedNumber = [&](int labelId, const QLineEdit* field) {
+        const std::string text = fromQString(field->text().trimmed());
+        const std::string refusal =
+            units::TypedNumberRefusal(units::ReadTypedNumber(text), labelText(labelId), text);
+        if (refusal.empty()) {
+            return isNumber(labelId, plainNumber(field));
+        }
+        lines << toQString(refusal);
+        return false;
+    };
     isNumber(231, m_values.targetRateIncrement);
-    isNumber(232, plainNumber(m_spmIncrement));
-    isNumber(233, plainNumber(m_numberOfTimeSteps));
+    isTypedNumber(232, m_spmIncrement);
+    isTypedNumber(233, m_numberOfTimeSteps);
     isNumber(234, m_values.dxMaximum);
-    isNumber(235, plainNumber(m_minimumNumberOfElements));
+    isTypedNumber(235, m_minimumNumberOfElements);
 
-    auto atLeastZero = [&](int labelId, double value, const units::CDataObject* object) {
-        if (!isNumber(labelId, value) || value >= 0.0) {
+    auto atLeastZero = [&](int labelId, double value, const units::CDataObject* object,
+                           const QLineEdit* typed = nullptr) {
+        if (!(typed != nullptr ? isTypedNumber(labelId, typed) : isNumber(labelId, value)) ||
+            value >= 0.0) {
             return;
         }
         const double bound = object != nullptr ? object->ToDisplay(0.0) : 0.0;
@@ -236,8 +249,10 @@ QStringList CSettingsDlg::checkFields() {
         lines << uiFormat(337, {labelText(labelId), bound, unit});
     };
     auto between = [&](int labelId, double value, double lower, double upper,
-                       const units::CDataObject* object, const std::string& percent) {
-        if (!isNumber(labelId, value) || (value >= lower && value <= upper)) {
+                       const units::CDataObject* object, const std::string& percent,
+                       const QLineEdit* typed = nullptr) {
+        if (!(typed != nullptr ? isTypedNumber(labelId, typed) : isNumber(labelId, value)) ||
+            (value >= lower && value <= upper)) {
             return;
         }
         const double low = object != nullptr ? object->ToDisplay(lower) : lower;
@@ -251,9 +266,9 @@ QStringList CSettingsDlg::checkFields() {
             m_fluidSpecificGravity->GetDataObject(), std::string());
     atLeastZero(119, m_values.defaultTubingPressure, m_tubingPressure->GetDataObject());
     atLeastZero(120, m_values.defaultCasingPressure, m_casingPressure->GetDataObject());
-    atLeastZero(130, plainNumber(m_dampingFactor), nullptr);
-    between(131, plainNumber(m_unitEfficiency), 0.0, 100.0, nullptr, "%");
-    between(132, plainNumber(m_pumpEfficiency), 0.0, 100.0, nullptr, "%");
+    atLeastZero(130, plainNumber(m_dampingFactor), nullptr, m_dampingFactor);
+    between(131, plainNumber(m_unitEfficiency), 0.0, 100.0, nullptr, "%", m_unitEfficiency);
+    between(132, plainNumber(m_pumpEfficiency), 0.0, 100.0, nullptr, "%", m_pumpEfficiency);
     return lines;
 }
 

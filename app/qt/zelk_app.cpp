@@ -7,6 +7,7 @@
 #include "app/version.h"
 #include "units/preferences_store.h"
 
+#include <QFileInfo>
 #include <QtGlobal>
 
 static void initZelkResources() {
@@ -14,6 +15,50 @@ static void initZelkResources() {
 }
 
 namespace app {
+
+StartOptions parseStartOptions(const QStringList& arguments) {
+    StartOptions options;
+    QStringList files;
+    bool optionsEnded = false;
+    for (const QString& argument : arguments) {
+        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) ||
+            argument == QLatin1String("-")) {
+            files << argument;
+        } else if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (argument == QLatin1String("--version")) {
+            options.action = StartOptions::Action::Version;
+        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            options.action = StartOptions::Action::Help;
+        } else if (argument == QLatin1String("--self-test")) {
+            options.action = StartOptions::Action::SelfTest;
+        } else {
+            options.action = StartOptions::Action::Error;
+            options.error = argument;
+            return options;
+        }
+    }
+    options.path = CZelkApp::commandLinePath(files);
+    return options;
+}
+
+QString startOptionsHelp() {
+    return QStringLiteral(
+        "Usage: zelk [OPTION] [FILE]\n"
+        "Zelk: design of sucker-rod beam pumping installations.\n"
+        "\n"
+        "  FILE         a design file (.zlk, keyed text or an older binary design) to show\n"
+        "               without calculating, or a measured card file (.dyn, .txt) to lay\n"
+        "               over the calculated card of the default design\n"
+        "  --version    print the version and exit\n"
+        "  --self-test  check that the program finds its user guide, string tables, Qt\n"
+        "               translations, fonts and icon, print what it found and exit (status 1\n"
+        "               when something is missing)\n"
+        "  -h, --help   print this help and exit\n"
+        "\n"
+        "Qt's own options (-platform, -style, ...) are accepted too. zelk-cli calculates\n"
+        "without the window; see zelk-cli(1).\n");
+}
 
 void initResources() {
     initZelkResources();
@@ -46,16 +91,24 @@ void CZelkApp::writeLanguage() {
     AppPreferences(m_preferences).writeLanguage(currentLanguage());
 }
 
-int CZelkApp::run(const QStringList& arguments) {
+bool CZelkApp::openCommandLineFile(CZelkDlg& window, const QString& path) {
+    // The card dialogs offer .dyn and .txt files; design files of either format are .zlk.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("dyn") || suffix == QLatin1String("txt")) {
+        return window.overlayDynFile(path);
+    }
+    return window.openDesignWithoutCalculating(path);
+}
+
+int CZelkApp::run(const QString& path) {
     initResources();
     applyUiLanguage(languageFromText(languageText()));
     fileVersionText();
     int result = 0;
     {
         CZelkDlg window(*this);
-        const QString path = commandLinePath(arguments);
         if (!path.isEmpty()) {
-            window.openDesignWithoutCalculating(path);
+            openCommandLineFile(window, path);
         }
         result = window.exec();
     }

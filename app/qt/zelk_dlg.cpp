@@ -18,7 +18,6 @@
 #include "app/string_table.h"
 #include "app/version.h"
 #include "app/window/results_text.h"
-#include "files/lenient_number.h"
 #include "report/sucker_rod_report_mgr.h"
 #include "units/control_manager.h"
 #include "units/data_object.h"
@@ -27,6 +26,7 @@
 #include "units/qt/commit_guard.h"
 #include "units/qt/ex_combo.h"
 #include "units/qt/ex_edit.h"
+#include "units/typed_number.h"
 #include "units/unit_system.h"
 #include "units/units_manager.h"
 #include "units/user_notifier.h"
@@ -109,7 +109,7 @@ CZelkDlg::CZelkDlg(CZelkApp& application, QWidget* parent)
     layout->addWidget(m_scroll);
 
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/images/zelk.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/images/zelk.svg")));
     setSizeGripEnabled(true);
     resize(1440, 860);
 
@@ -198,7 +198,7 @@ void CZelkDlg::connectCommands() {
     connect(m_inputs->pumpEfficiency, &QLineEdit::textEdited, this,
             &CZelkDlg::onPumpEfficiencyEdited);
     connect(m_inputs->pumpEfficiency, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const bool isRed = results::isPumpEfficiencyRed(files::lenientNumber(fromQString(text)));
+        const bool isRed = results::isPumpEfficiencyRed(units::TypedValue(fromQString(text)));
         QPalette colours = m_inputs->pumpEfficiency->palette();
         colours.setColor(QPalette::Text, isRed ? Qt::red : Qt::black);
         m_inputs->pumpEfficiency->setPalette(colours);

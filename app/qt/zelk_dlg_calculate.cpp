@@ -19,11 +19,11 @@
 #include "engine/calculation_driver.h"
 #include "engine/calculation_progress.h"
 #include "engine/zelk_calculator_exception.h"
-#include "files/lenient_number.h"
 #include "report/result_warnings.h"
 #include "report/shown_results.h"
 #include "units/qt/ex_combo.h"
 #include "units/qt/ex_edit.h"
+#include "units/typed_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +38,7 @@ namespace app {
 namespace {
 
 double number(const QString& text) {
-    return files::lenientNumber(fromQString(text));
+    return units::TypedValue(fromQString(text));
 }
 
 // The whole calculation of the design, passes and slippage runs included, in the window's
@@ -90,7 +90,17 @@ bool CZelkDlg::passesPreCalculationCheck() {
     // Whatever is typed but not yet taken counts: finish the edits without messages first, the
     // check below reports bad values all at once.
     commitControls(false);
-    const std::string problems = design::CheckBeforeCalculating(designFromControls());
+    // The text inputs as typed: one that is not one number is named as such.
+    std::vector<design::TypedText> typed = {{130, fromQString(m_inputs->dampingFactor->text())},
+                                            {131, fromQString(m_inputs->unitEfficiency->text())},
+                                            {132, fromQString(m_inputs->pumpEfficiency->text())},
+                                            {126, fromQString(m_inputs->strokeRate->text())}};
+    if (m_inputs->rodType() == 0) {
+        typed.push_back({165, fromQString(m_inputs->rodNumber->currentText()), true});
+    } else {
+        typed.push_back({115, fromQString(m_inputs->percentFiberglass->currentText())});
+    }
+    const std::string problems = design::CheckBeforeCalculating(designFromControls(), {}, typed);
     if (!problems.empty()) {
         MessageService::show(this, toQString(problems), QString(), MessageService::Icon::Warning);
         return false;
@@ -162,8 +172,7 @@ bool CZelkDlg::runCalculation() {
         case design::CalculationFailure::kSlippageEngine:
         case design::CalculationFailure::kEngine: {
             const ZelkEngine::ZelkCalculatorException& e = *outcome.m_engineError;
-            QString text =
-                toQString(calculationErrorText(e.code(), e.message(), e.value1(), e.value2()));
+            QString text = toQString(calculationErrorText(e));
             if (outcome.m_failure == design::CalculationFailure::kSlippageEngine) {
                 text = uiText(366) + QLatin1Char('\n') + text;
             }

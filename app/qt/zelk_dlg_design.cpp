@@ -13,15 +13,18 @@
 #include "engine/tubing_table.h"
 #include "files/design_file.h"
 #include "files/design_units.h"
-#include "files/lenient_number.h"
 #include "units/data_object.h"
+#include "units/number_text.h"
 #include "units/qt/ex_combo.h"
 #include "units/qt/ex_edit.h"
 #include "units/qt/units_ctrl.h"
+#include "units/typed_number.h"
 #include "units/unit_system.h"
 #include "units/units_manager.h"
 #include "units/units_saver.h"
 #include "units/validation_info.h"
+
+#include <limits>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,12 +40,22 @@ namespace {
 // The row shown for a design whose tubing matches no row of the table.
 constexpr int kFallbackTubingRow = 25;
 
+// The shortest text that reads back as the value: a design opened from a file shows 8.333333
+// as typed, not rounded to six digits.
 std::string numberText(double value) {
-    return formatText("%g", {value});
+    return units::ShortestNumberText(value);
 }
 
 double number(const QString& text) {
-    return files::lenientNumber(fromQString(text));
+    return units::TypedValue(fromQString(text));
+}
+
+// A rod number that is not one whole number is no rod number: 0, which the engine refuses by
+// name; the check before Calculate has already said what is wrong with the text.
+std::int32_t rodNumber(const QString& text) {
+    const units::TypedNumber number = units::ReadTypedInteger(
+        fromQString(text), 0.0, static_cast<double>(std::numeric_limits<std::int32_t>::max()));
+    return number.isNumber() ? static_cast<std::int32_t>(number.value) : 0;
 }
 
 QString tubingRowText(const ZelkEngine::TubingSize& row) {
@@ -240,7 +253,7 @@ ZelkEngine::DesignCase CZelkDlg::designFromControls() {
     }
     d.m_anchoredTubing = in->anchoredTubing->isChecked();
     d.m_rodType = in->rodType();
-    d.m_rodNumber = files::lenientInteger(fromQString(in->rodNumber->currentText()));
+    d.m_rodNumber = rodNumber(in->rodNumber->currentText());
     d.m_rodGrade = fromQString(in->rodGrade->currentText());
     d.m_fiberglassPercent = number(in->percentFiberglass->currentText());
     d.m_dampingFactor = number(in->dampingFactor->text());
@@ -308,9 +321,13 @@ bool CZelkDlg::readDesignFile(const QString& path, bool calculateAfter) {
     ZelkOptions options = ZelkOptions::Load(m_app.preferences());
     const files::OpenResult result = files::OpenDesignFile(fromQString(path), design, options);
     if (!result.ok()) {
-        // A file that cannot be read leaves the window as it was, and the user learns why.
-        MessageService::show(this, toQString(result.message), uiText(238),
-                             MessageService::Icon::Warning);
+        // A file that cannot be read leaves the window as it was, and the user learns why: a
+        // refused value in the user's language, with its line and key.
+        const std::string message =
+            result.textId != 0
+                ? units::FillTextArguments(loadString(result.textId), result.textArguments)
+                : result.message;
+        MessageService::show(this, toQString(message), uiText(238), MessageService::Icon::Warning);
         return false;
     }
     m_options = options.RoundedForRun();
@@ -318,7 +335,7 @@ bool CZelkDlg::readDesignFile(const QString& path, bool calculateAfter) {
     // value in its internal unit.
     if (units::CUnitsManager* catalogue = units::UnitsManager()) {
         files::ApplyDesignDisplayUnits(design, *catalogue);
-        design = files::DesignInInternalUnits(design, *catalogue);
+        design = files::DesignInInternalUnits(design, *catalogue, result.missingKeys);
     }
     fillControlsFromDesign(design);
     if (calculateAfter) {

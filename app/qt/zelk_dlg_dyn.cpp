@@ -255,9 +255,8 @@ bool CZelkDlg::diagnoseDynFile() {
                              QString(), MessageService::Icon::Warning);
         return false;
     } catch (const ZelkEngine::ZelkCalculatorException& e) {
-        MessageService::show(
-            this, toQString(calculationErrorText(e.code(), e.message(), e.value1(), e.value2())),
-            uiText(238), MessageService::Icon::Stop);
+        MessageService::show(this, toQString(calculationErrorText(e)), uiText(238),
+                             MessageService::Icon::Stop);
         return false;
     }
     auto keep = [this](const diagnostic::DiagnosticResult& diagnosed) {

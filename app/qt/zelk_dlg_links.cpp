@@ -20,13 +20,13 @@
 #include "design/design_links.h"
 #include "engine/tubing_table.h"
 #include "engine/zelk_calculator_exception.h"
-#include "files/lenient_number.h"
 #include "units/control_manager.h"
 #include "units/data_object.h"
 #include "units/dcl_manager.h"
 #include "units/number_text.h"
 #include "units/qt/ex_combo.h"
 #include "units/qt/ex_edit.h"
+#include "units/typed_number.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -108,11 +108,9 @@ void CZelkDlg::onSlippageCalculator() {
     try {
         app::runCalculation(run);
     } catch (const ZelkEngine::ZelkCalculatorException& e) {
-        MessageService::show(
-            this,
-            uiText(366) + QLatin1Char('\n') +
-                toQString(calculationErrorText(e.code(), e.message(), e.value1(), e.value2())),
-            uiText(238), MessageService::Icon::Stop);
+        MessageService::show(this,
+                             uiText(366) + QLatin1Char('\n') + toQString(calculationErrorText(e)),
+                             uiText(238), MessageService::Icon::Stop);
         setLink(2, m_inputs->slippageLink->isOn());
         return;
     }
@@ -160,10 +158,8 @@ bool CZelkDlg::slippageUpdate() {
         design::RunSlippageUpdate(designFromControls(), m_options, app::runCalculation);
     if (update.m_error) {
         const ZelkEngine::ZelkCalculatorException& e = *update.m_error;
-        showOrHold(
-            uiText(366) + QLatin1Char('\n') +
-                toQString(calculationErrorText(e.code(), e.message(), e.value1(), e.value2())),
-            uiText(238), MessageService::Icon::Stop);
+        showOrHold(uiText(366) + QLatin1Char('\n') + toQString(calculationErrorText(e)),
+                   uiText(238), MessageService::Icon::Stop);
         return false;
     }
     m_inputs->pumpEfficiency->setText(
@@ -230,7 +226,7 @@ void CZelkDlg::onSlippageInputEdited(units::CExEdit* edit, const QString& text) 
 }
 
 void CZelkDlg::onStrokeRateLeft() {
-    const double strokeRate = files::lenientNumber(fromQString(m_inputs->strokeRate->text()));
+    const double strokeRate = units::TypedValue(fromQString(m_inputs->strokeRate->text()));
     if (strokeRate > 0.0 && strokeRate < 100.0) {
         commitControls(false);
         slippageUpdate();

@@ -2,6 +2,7 @@
 
 #include "app/string_table.h"
 #include "app/text_format.h"
+#include "engine/zelk_calculator_exception.h"
 
 namespace app {
 
@@ -31,6 +32,17 @@ std::string calculationErrorText(std::int32_t code, const std::string& message, 
         default:
             return message;
     }
+}
+
+std::string calculationErrorText(const ZelkEngine::ZelkCalculatorException& exception) {
+    if (exception.code() == ZelkEngine::kErrorValidation && exception.textId() != 0) {
+        const std::string text = loadString(exception.textId());
+        if (!text.empty()) {
+            return text;
+        }
+    }
+    return calculationErrorText(exception.code(), exception.message(), exception.value1(),
+                                exception.value2());
 }
 
 }  // namespace app

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+namespace ZelkEngine {
+class ZelkCalculatorException;
+}
+
 namespace app {
 
 /// The text the main window shows for a calculation failure: the string-table text of the code
@@ -10,5 +14,9 @@ namespace app {
 /// inflow rate), or the engine's own message for a code without a text (1 and 12 onwards).
 std::string calculationErrorText(std::int32_t code, const std::string& message, double value1,
                                  double value2);
+
+/// The same for a caught exception; a code-1 refusal the string table holds (its textId) is
+/// told in the current language.
+std::string calculationErrorText(const ZelkEngine::ZelkCalculatorException& exception);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/string_table.h"
 #include "calculators/qt/calculator_message_box.h"
+#include "calculators/text_format.h"
 #include "engine/tubing_table.h"
 #include "plot/qt/plot_wnd.h"
 #include "report/anchored_tubing_report_mgr.h"
@@ -401,8 +402,20 @@ void CTubingAnchorCatcherDlg::AfterDepthChange() {
 }
 
 void CTubingAnchorCatcherDlg::AddDepth() {
-    if (!m_depthEdit->commitEdit(true, true) || !m_depthObject->HasValue()) {
+    if (!m_depthEdit->commitEdit(true, true) || !m_depthObject->HasValue() || !CommitEdits()) {
         return;  // refused, or nothing typed
+    }
+    // A depth off the temperature profile would be kept and never used: say where it may lie.
+    const double perfDepth = m_state.m_inputs[static_cast<std::size_t>(AnchorInput::PerfDepth)];
+    if (!AnchorDepthList::IsProfileDepth(m_depthToAdd, perfDepth)) {
+        const std::string unit = m_depthObject->GetText(units::Cell(), units::kTextUnit);
+        CalculatorMessageBox::Show(
+            this,
+            QString::fromStdString(FormatText(
+                app::loadString(5317), {app::loadString(300), m_depthObject->ToDisplay(0.0), unit,
+                                        m_depthObject->ToDisplay(perfDepth), unit})),
+            CalculatorMessageBox::Icon::Exclamation);
+        return;
     }
     if (m_state.m_depths.Add(m_depthToAdd)) {
         AfterDepthChange();

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the design file opening path: the reader choice, the keyed-text
-// reader and, for other first lines, the legacy reader; a keyed-text result is written again and
-// must read back the same.
+// reader and, for other first lines, the legacy reader; a keyed-text file that reads is written
+// again and must read back the same.
 #include "app/zelk_options.h"
 #include "engine/design_case.h"
 #include "files/design_file.h"
@@ -22,14 +22,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         files::CZelkParserDotNet().Parse(in, design, options);
         return 0;
     }
-    files::CZelkParserV3().Parse(in, design, options);
+    // A refused file stops here; one that reads is written again, and what the writer writes
+    // must read back: it never writes a value its reader refuses.
+    if (!files::CZelkParserV3().Parse(in, design, options)) {
+        return 0;
+    }
     std::ostringstream out;
     out << files::VersionLine() << '\n';
     files::CZelkParserV3().Write(out, design, options);
     ZelkEngine::DesignCase again;
     app::ZelkOptions againOptions;
     std::istringstream back(out.str());
-    files::CZelkParserV3().Parse(back, again, againOptions);
+    if (!files::CZelkParserV3().Parse(back, again, againOptions)) {
+        __builtin_trap();
+    }
     // Line breaks inside a text are written as blanks, the one change a write may make.
     const auto oneLine = [](std::string text) {
         for (char& c : text) {

@@ -264,27 +264,6 @@ QImage toolButton() {
     return image;
 }
 
-QImage appIcon() {
-    QImage image(64, 64, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(kBlue);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(12, 22, 38, 6));
-    p.drawRect(QRectF(28, 26, 6, 28));
-    QPainterPath head;
-    head.moveTo(48, 16);
-    head.quadTo(58, 25, 48, 36);
-    head.closeSubpath();
-    p.drawPath(head);
-    p.setBrush(kAccent);
-    p.drawEllipse(QPointF(17, 44), 7, 7);
-    return image;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -373,6 +352,5 @@ int main(int argc, char** argv) {
     linkButton(QColor(60, 150, 70), true).save(out.filePath(QStringLiteral("link_on_hover.png")));
     linkButton(QColor(200, 80, 60), false).save(out.filePath(QStringLiteral("link_other.png")));
     toolButton().save(out.filePath(QStringLiteral("tool.png")));
-    appIcon().save(out.filePath(QStringLiteral("zelk.png")));
     return 0;
 }

@@ -60,8 +60,19 @@ TEST(ZelkOptions, LoadRulesForBadValues) {
     };
     // clang-format off
     const Row rows[] = {
-        {"not_a_number_is_zero",      "TubingPressure", "abc",   &ZelkOptions::defaultTubingPressure, 0.0},
-        {"prefix_is_taken",           "CasingPressure", "12.5x", &ZelkOptions::defaultCasingPressure, 12.5},
+        {"not_a_number_is_default",   "TubingPressure", "abc",   &ZelkOptions::defaultTubingPressure, 80.0},
+        {"prefix_is_no_number",       "CasingPressure", "12.5x", &ZelkOptions::defaultCasingPressure, 45.0},
+        {"blanks_around_read",        "CasingPressure", " 12.5 ", &ZelkOptions::defaultCasingPressure, 12.5},
+        {"negative_pressure_default", "CasingPressure", "-3.000", &ZelkOptions::defaultCasingPressure, 45.0},
+        {"gravity_above_2_default",   "FluidSpecificGravity", "2.500", &ZelkOptions::defaultFluidSpecificGravity, 1.0},
+        {"gravity_2_kept",            "FluidSpecificGravity", "2.000", &ZelkOptions::defaultFluidSpecificGravity, 2.0},
+        {"negative_sinker_default",   "TotalSinkerBarWeight", "-1.000", &ZelkOptions::defaultTotalSinkerBarWeight, 0.0},
+        {"negative_damping_default",  "DampingFactor",  "-0.100", &ZelkOptions::defaultDampingFactor, 0.1},
+        {"no_time_steps_default",     "NumberOfTimeSteps", "0.000", &ZelkOptions::numberOfTimeSteps, 300.0},
+        {"fractional_steps_default",  "NumberOfTimeSteps", "300.500", &ZelkOptions::numberOfTimeSteps, 300.0},
+        {"too_many_steps_default",    "NumberOfTimeSteps", "1e9", &ZelkOptions::numberOfTimeSteps, 300.0},
+        {"zero_dx_default",           "dxMaximum",      "0.000",  &ZelkOptions::dxMaximum,            1000.0},
+        {"overflow_default",          "TargetRateIncrement", "1e999", &ZelkOptions::targetRateIncrement, 5.0},
         {"pump_efficiency_zero",      "PumpEfficiency", "0.000", &ZelkOptions::defaultPumpEfficiency, 95.0},
         {"pump_efficiency_above_100", "PumpEfficiency", "100.5", &ZelkOptions::defaultPumpEfficiency, 95.0},
         {"pump_efficiency_one",       "PumpEfficiency", "1.000", &ZelkOptions::defaultPumpEfficiency, 1.0},
@@ -78,10 +89,15 @@ TEST(ZelkOptions, LoadRulesForBadValues) {
     }
 }
 
-TEST(ZelkOptions, IntegerFieldTakesTheIntegerPart) {
+TEST(ZelkOptions, IntegerFieldTakesWholeNumbersInItsRange) {
     units::MemoryPreferencesStore store;
-    store.setString("MinimumNumberOfElements", "7.900");
+    store.setString("MinimumNumberOfElements", "7.000");
     EXPECT_EQ(ZelkOptions::Load(store).minimumNumberOfElements, 7);
+    for (const char* bad : {"7.900", "0.000", "-3.000", "4294967303.000", "x"}) {
+        SCOPED_TRACE(bad);
+        store.setString("MinimumNumberOfElements", bad);
+        EXPECT_EQ(ZelkOptions::Load(store).minimumNumberOfElements, 4);
+    }
     // A value of the wrong type counts as missing.
     store.setInt("MinimumNumberOfElements", 9);
     EXPECT_EQ(ZelkOptions::Load(store).minimumNumberOfElements, 4);

@@ -1,6 +1,7 @@
 #include "calculators/text_format.h"
 
 #include "app/language.h"
+#include "app/string_table.h"
 #include "calculators/anchor_guard.h"
 #include "calculators/calculator_texts.h"
 
@@ -54,12 +55,17 @@ TEST(CalculatorTexts, EnglishStringTableMatchesTheBuiltInTexts) {
 }
 
 TEST(AnchorGuards, EveryGuardHasItsOwnTextInBothLanguages) {
-    // The guards are numbered without gaps, from the first to the last.
+    // The guards are numbered from the first to the last; 5213 stood for tubing below the
+    // perforations, which is computed now, and has no text any more.
     const int first = static_cast<int>(calc::AnchorGuard::PerfDepthNotPositive);
     const int last = static_cast<int>(calc::AnchorGuard::PumpDepthNotPositive);
     std::set<std::string> english;
     for (int id = first; id <= last; ++id) {
         SCOPED_TRACE(id);
+        if (id == 5213) {
+            EXPECT_TRUE(app::loadString(id).empty());
+            continue;
+        }
         const auto guard = static_cast<calc::AnchorGuard>(id);
         app::setCurrentLanguage(app::kSpanish);
         const std::string spanish = calc::AnchorGuardText(guard);

@@ -163,6 +163,27 @@ TEST(ThermalProfile, ProfileIsContinuousAtTheZoneBoundaries) {
     EXPECT_NEAR(t[4], t[5], 1e-3);
 }
 
+TEST(ThermalProfile, TubingBelowThePerforationsIsComputed) {
+    // With the tubing at or below the perforations no fluid rises up the casing below it: the
+    // profile is the same, and the Labinski factor averages the same heating over the longer
+    // tubing (none below the perforations, where the fluid stays at formation temperature).
+    ThermalProfileCase atPerfs = DefaultCase();
+    atPerfs.m_tubingDepth = atPerfs.m_perfDepth;
+    ASSERT_FALSE(ComputeThermalProfile(atPerfs).has_value());
+    for (double below : {5400.0, 6500.0}) {
+        SCOPED_TRACE(below);
+        ThermalProfileCase profile = DefaultCase();
+        profile.m_tubingDepth = below;
+        ASSERT_FALSE(ComputeThermalProfile(profile).has_value());
+        const auto& out = profile.m_outputs;
+        EXPECT_EQ(out.m_adFlowingTemperatures, atPerfs.m_outputs.m_adFlowingTemperatures);
+        EXPECT_EQ(out.m_deltaSurfaceTemperature, atPerfs.m_outputs.m_deltaSurfaceTemperature);
+        EXPECT_NEAR(out.m_labinskiFactor,
+                    atPerfs.m_outputs.m_labinskiFactor * atPerfs.m_perfDepth / below, 1e-12);
+        EXPECT_TRUE(std::isfinite(out.m_labinskiFactor));
+    }
+}
+
 TEST(ThermalProfile, CorrelationTermDropsOutForHighRatiosAndRates) {
     // Above 5000 scf/bbl the correlation term is zero, so a change of tubing pressure, which
     // enters the profile only through that term, no longer moves it.
@@ -218,8 +239,6 @@ INSTANTIATE_TEST_SUITE_P(ThermalProfile, Guards, ::testing::Values(
               "Perf. Depth must be greater than zero."},
     GuardCase{"zero_tubing_depth", [](ThermalProfileCase& p) { p.m_tubingDepth = 0; },
               "Tubing Depth must be greater than zero."},
-    GuardCase{"tubing_below_perfs", [](ThermalProfileCase& p) { p.m_tubingDepth = 5400; },
-              "Tubing Depth must not be below the Perf. Depth."},
     GuardCase{"casing_equals_tubing", [](ThermalProfileCase& p) { p.m_casing = {2.875, 2.875}; },
               "Casing Size must have an inner diameter larger than the tubing outer diameter."},
     GuardCase{"casing_row_0", [](ThermalProfileCase& p) { p.m_casing = {1.05, 0.824}; },

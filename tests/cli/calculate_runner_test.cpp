@@ -118,6 +118,8 @@ TEST_F(CalculateRunner, MalformedInputIsExitTwoBeforeAnyResult) {
          ":2: parse error at column 15: syntax error while parsing object"},
         {"bad_key", "x", "{}\n{\"Pressure\": 1}\n", ":2: unknown key \"Pressure\""},
         {"bad_case", nullptr, "{\"Depth\": []}", ": key \"Depth\": expected a number, got []"},
+        {"huge_case", nullptr, "{\"Depth\": 1e999}", ": number overflow parsing '1e999'"},
+        {"huge_line", "x", "{}\n{\"Depth\": -1e999}\n", ":2: number overflow parsing '-1e999'"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -143,6 +145,19 @@ TEST_F(CalculateRunner, MalformedInputIsExitTwoBeforeAnyResult) {
     m_err.str("");
     EXPECT_EQ(run(oversized), kExitUsage);
     EXPECT_NE(m_err.str().find("larger than 1 MB"), std::string::npos) << m_err.str();
+    // A folder reads as nothing at all: no case, not an empty batch.
+    CalculateRequest folderBatch;
+    folderBatch.m_casesPath = ::testing::TempDir();
+    CalculateRequest folderCase;
+    folderCase.m_casePath = ::testing::TempDir();
+    for (const CalculateRequest& folder : {folderBatch, folderCase}) {
+        m_out.str("");
+        m_err.str("");
+        EXPECT_EQ(run(folder), kExitUsage);
+        EXPECT_EQ(m_out.str(), "");
+        EXPECT_NE(m_err.str().find("it is a folder"), std::string::npos) << m_err.str();
+        EXPECT_EQ(m_err.str().find('\n'), m_err.str().size() - 1) << "one line";
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "app/version.h"
 #include "app/zelk_options.h"
 #include "design/case_builder.h"
 #include "diagnostic/diagnose.h"
@@ -72,17 +73,85 @@ TEST(ZelkCli, ExitStatuses) {
     const CliRun engine = runCli("calculate --json --set StrokeRate=30");
     EXPECT_EQ(engine.status, 3);
     EXPECT_EQ(nlohmann::json::parse(engine.out)["error"]["code"], 9);
+    const CliRun impossible = runCli("calculate --json --set PumpDiameter=-1.5");
+    EXPECT_EQ(impossible.status, 3);
+    EXPECT_EQ(nlohmann::json::parse(impossible.out)["error"]["code"], 1);
+    EXPECT_EQ(nlohmann::json::parse(impossible.out)["error"]["message"],
+              "Pump Diameter must be a number greater than 0 in.");
     const CliRun text = runCli("calculate --set UnitType=4");
     EXPECT_EQ(text.status, 3);
     EXPECT_EQ(text.out, "Invalid unit type specified.\n");
-    for (const char* usage : {"", "calculate --frobnicate", "calculate --set", "frobnicate",
-                              "calculate --set Nope=1", "calculate --case /no/such/file.json"}) {
+    const std::string folder = "calculate --cases " + ::testing::TempDir();
+    for (const std::string& usage :
+         {std::string(), std::string("calculate --frobnicate"), std::string("calculate --set"),
+          std::string("frobnicate"), std::string("calculate --set Nope=1"),
+          std::string("calculate --case /no/such/file.json"),
+          std::string("calculate --set Depth=1e999"), folder}) {
         SCOPED_TRACE(usage);
         const CliRun run = runCli(usage);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;  // one line
     }
     EXPECT_EQ(runCli("calculate --help").status, 0);
+}
+
+// A design file of its own in the temporary folder, written as given.
+std::string designFile(const char* name, const std::string& text) {
+    const std::string path = ::testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+TEST(ZelkCli, DesignFileInAUnitItsCategoryDoesNotShowIsConverted) {
+    // 2.54 m is 100 in: the same stroke as the default design, so the same results.
+    const std::string metres =
+        designFile("zelk_cli_metres.zlk",
+                   "Version:Zelk3.1.0.0\r\nSmallLengthUnits:M\r\nSurfaceStrokeLength:2.54\r\n");
+    const CliRun run = runCli("calculate " + metres + " --json");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const CliRun reference = runCli("calculate --json");
+    ASSERT_EQ(reference.status, 0) << reference.out;
+    const nlohmann::json result = nlohmann::json::parse(run.out);
+    const nlohmann::json expected = nlohmann::json::parse(reference.out);
+    EXPECT_NEAR(result["PPRL"].get<double>(), expected["PPRL"].get<double>(), 0.01);
+    EXPECT_NEAR(result["ProductionRate"].get<double>(), expected["ProductionRate"].get<double>(),
+                1e-4);
+    std::remove(metres.c_str());
+}
+
+TEST(ZelkCli, DesignFileValueThatCannotBeReadIsAUsageError) {
+    struct Row {
+        const char* lines;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"SmallLengthUnits:PSI\r\nSurfaceStrokeLength:2.54\r\n",
+         ", line 2: SmallLengthUnits names \"PSI\", which is not a unit for it. Use one of: FT, "
+         "IN, M, CM, MM, YD, MILE, KM.\n"},
+        {"Title:t\nRodNumber:-76\n",
+         ", line 3: RodNumber holds \"-76\"; it must be a whole number from 0 to 2147483647.\n"},
+        {"NumTubingAnchorData:1.5\n",
+         ", line 2: NumTubingAnchorData holds \"1.5\"; it must be a whole number from 0 to "
+         "4096.\n"},
+        {"MinimumNumberOfElements:4294967300\n",
+         ", line 2: MinimumNumberOfElements holds \"4294967300\"; it must be a whole number from "
+         "1 to 100000.\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lines);
+        const std::string path =
+            designFile("zelk_cli_refused.zlk", std::string("Version:Zelk3.1.0.0\n") + row.lines);
+        const CliRun run = runCli("calculate " + path);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "zelk-cli: " + path + row.message);
+        std::remove(path.c_str());
+    }
+}
+
+TEST(ZelkCli, Version) {
+    const CliRun run = runCli("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "zelk-cli " + app::fileVersionText() + "\n");
 }
 
 TEST(ZelkCli, BatchFile) {

@@ -1,7 +1,9 @@
 #include "design/pre_calculation_check.h"
 
 #include "app/language.h"
+#include "units/typed_number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -92,6 +94,74 @@ TEST_F(PreCalculationCheck, ModeDecidesWhichRateIsChecked) {
     in.isTargetRateMode = false;
     EXPECT_NE(design::preCalculationMessage(in, oilfield).find("Stroke Rate"), std::string::npos);
     EXPECT_EQ(design::preCalculationMessage(in, oilfield).find("Target Rate"), std::string::npos);
+}
+
+TEST_F(PreCalculationCheck, AnEmptyDepthLeavesTheSinkerBarLineWithRealBounds) {
+    struct Case {
+        double depth;
+        double weight;
+        const char* sinkerLine;  // "" when the weight is not named
+    };
+    const double empty = -1.797693134862315e308;  // a field without value
+    const Case cases[] = {
+        {empty, 100.0, ""},
+        {empty, -5.0,
+         "Total Sinker Bar Weight must be a number greater than or equal to 0.000 lb."},
+        {std::numeric_limits<double>::quiet_NaN(), 100.0, ""},
+        {-50.0, 10.0, ""},
+        {5000.0, 3000.5, "Total Sinker Bar Weight must be a number between 0.000 and 3000.000 lb."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth);
+        design::PreCalculationInputs in = goodInputs();
+        in.pumpDepth = c.depth;
+        in.sinkerBarWeight = c.weight;
+        const std::string message = design::preCalculationMessage(in, oilfield);
+        EXPECT_EQ(message.find("inf"), std::string::npos) << message;
+        const std::size_t line = message.find("Total Sinker Bar Weight");
+        if (*c.sinkerLine == '\0') {
+            EXPECT_EQ(line, std::string::npos) << message;
+        } else {
+            EXPECT_NE(message.find(c.sinkerLine), std::string::npos) << message;
+        }
+    }
+}
+
+TEST_F(PreCalculationCheck, TypedTextsThatAreNoNumberAreNamedInsteadOfTheirRange) {
+    struct Case {
+        int language;
+        design::TypedText typed;
+        const char* line;  // "" when the text passes
+    };
+    const Case cases[] = {
+        {app::kEnglish, {130, "0,5"}, ""},
+        {app::kSpanish, {130, "0,5"}, ""},
+        {app::kEnglish, {131, "95,000"}, "Surface Unit Efficiency must be a number between"},
+        {app::kSpanish,
+         {131, "95,000"},
+         "Eficiencia de la Unidad de Bombeo: \"95,000\" puede leerse como 95000 o como 95."},
+        {app::kEnglish, {130, "0.1.2"}, "Damping Factor: \"0.1.2\" is not a number."},
+        {app::kEnglish, {126, "8,3x"}, "Stroke Rate (SPM): \"8,3x\" is not a number."},
+        {app::kEnglish, {165, "76.5", true}, "API Rod Number: \"76.5\" is not a whole number."},
+        {app::kEnglish, {115, "4O"}, "Percent Fibreglass: \"4O\" is not a number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.text);
+        app::setCurrentLanguage(c.language);
+        design::PreCalculationInputs in = goodInputs();
+        in.typedTexts = {c.typed};
+        if (c.typed.labelId == 131) {
+            in.unitEfficiency = units::TypedValue(c.typed.text);
+        }
+        const std::string message = design::preCalculationMessage(in, oilfield);
+        if (*c.line == '\0') {
+            EXPECT_EQ(message, "");
+        } else {
+            EXPECT_NE(message.find(c.line), std::string::npos) << message;
+            // One line for the field, not a refusal and a range line both.
+            EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 3) << message;
+        }
+    }
 }
 
 TEST_F(PreCalculationCheck, BoundsAreShownInTheDisplayUnitAndLanguage) {

@@ -176,14 +176,17 @@ INSTANTIATE_TEST_SUITE_P(Codes, CalculateErrors, ::testing::Values(
     ErrorCase{"steel_not_falling", [](CalculationCase& c) { c.Inputs.StrokeRate = 25; }, 9},
     ErrorCase{"inflow", [](CalculationCase& c) {
                   c.Settings.PressureType = 1; c.Settings.ProductivityIndex = 0.1; }, 11},
-    ErrorCase{"target_without_plunger", [](CalculationCase& c) {
-                  c.Inputs.CalcSPMFromTargetRate = true; c.Inputs.PumpDiameter = 0; }, 12},
+    ErrorCase{"target_without_plunger_is_refused", [](CalculationCase& c) {
+                  c.Inputs.CalcSPMFromTargetRate = true; c.Inputs.PumpDiameter = 0; }, 1},
+    ErrorCase{"plunger_wider_than_tubing", [](CalculationCase& c) {
+                  c.Inputs.PumpDiameter = 1e200; }, 1},
     ErrorCase{"target_beyond_any_stroke_rate", [](CalculationCase& c) {
                   c.Inputs.CalcSPMFromTargetRate = true; c.Inputs.PumpDiameter = 0.01;
                   c.Inputs.TargetRate = 10000; }, 12},
     ErrorCase{"target_rods_cannot_follow", [](CalculationCase& c) {
                   c.Inputs.CalcSPMFromTargetRate = true; c.Inputs.TargetRate = 1000; }, 9},
     ErrorCase{"infinite_plunger_area", [](CalculationCase& c) {
+                  c.Inputs.TubingOD = 2e200; c.Inputs.TubingID = 1e200;
                   c.Inputs.PumpDiameter = 1e200; }, 13}),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on

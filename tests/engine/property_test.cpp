@@ -4,6 +4,7 @@
 #include "engine/tubing_table.h"
 #include "engine/zelk_calculator_exception.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -29,6 +30,7 @@ public:
         const TubingSize& tubing = TubingSizes()[static_cast<std::size_t>(pick(0, 51))];
         in.TubingOD = tubing.m_outerDiameter;
         in.TubingID = tubing.m_innerDiameter;
+        in.PumpDiameter = std::min(in.PumpDiameter, in.TubingID);  // a plunger fits its tubing
         in.AnchoredTubing = pick(0, 1) == 1;
         in.RodType = pick(0, 1);
         const std::vector<std::int32_t>& numbers = ApiRodNumbers();

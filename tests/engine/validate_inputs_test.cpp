@@ -106,7 +106,20 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Validation, ::testing::Values(
     ValidationCase{"min_elements_zero", [](CalculationCase& c) { c.Settings.MinElements = 0; },
                    "Minimum Number of Elements must be between 1 and 100000."},
     ValidationCase{"pump_diameter_nan", [](CalculationCase& c) { c.Inputs.PumpDiameter = kNaN; },
-                   "Pump Diameter must be a number."},
+                   "Pump Diameter must be a number greater than 0 in."},
+    ValidationCase{"pump_diameter_negative",
+                   [](CalculationCase& c) { c.Inputs.PumpDiameter = -1.5; },
+                   "Pump Diameter must be a number greater than 0 in."},
+    ValidationCase{"pump_diameter_zero", [](CalculationCase& c) { c.Inputs.PumpDiameter = 0; },
+                   "Pump Diameter must be a number greater than 0 in."},
+    ValidationCase{"plunger_wider_than_tubing",
+                   [](CalculationCase& c) { c.Inputs.PumpDiameter = 2.26; },
+                   "Pump Diameter must not be larger than the inner diameter of the tubing."},
+    ValidationCase{"plunger_as_wide_as_tubing",
+                   [](CalculationCase& c) { c.Inputs.PumpDiameter = 2.259; }, ""},
+    ValidationCase{"tubing_id_above_od", [](CalculationCase& c) { c.Inputs.TubingID = 3.0; },
+                   "Tubing diameters must be numbers, the outer diameter larger than the inner "
+                   "diameter and the inner diameter not negative."},
     ValidationCase{"tubing_inf", [](CalculationCase& c) { c.Inputs.TubingOD = kInf; },
                    "Tubing diameters must be numbers, the outer diameter larger than the inner "
                    "diameter and the inner diameter not negative."},
@@ -116,6 +129,28 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Validation, ::testing::Values(
     ValidationCase{"pump_efficiency_zero",
                    [](CalculationCase& c) { c.Settings.PumpEfficiency = 0; },
                    "Pump Volumetric Efficiency must be a number greater than 0 %."},
+    ValidationCase{"pump_efficiency_above_100",
+                   [](CalculationCase& c) { c.Settings.PumpEfficiency = 100.5; },
+                   "Pump Volumetric Efficiency must not be above 100 %."},
+    ValidationCase{"pump_efficiency_100",
+                   [](CalculationCase& c) { c.Settings.PumpEfficiency = 100; }, ""},
+    ValidationCase{"unit_efficiency_above_100",
+                   [](CalculationCase& c) { c.Settings.UnitEfficiency = 500; },
+                   "Surface Unit Efficiency must not be above 100 %."},
+    ValidationCase{"tubing_pressure_below_vacuum",
+                   [](CalculationCase& c) { c.Settings.TubingPressure = -5000; },
+                   "Tubing Pressure must not be below -14.7 psi, a full vacuum."},
+    ValidationCase{"tubing_pressure_full_vacuum",
+                   [](CalculationCase& c) { c.Settings.TubingPressure = -14.7; }, ""},
+    ValidationCase{"casing_pressure_below_vacuum",
+                   [](CalculationCase& c) { c.Settings.CasingPressure = -100; },
+                   "Casing Pressure must not be below -14.7 psi, a full vacuum."},
+    ValidationCase{"entered_pip_below_vacuum",
+                   [](CalculationCase& c) { c.Settings.PumpInletPressure = -20; },
+                   "Pump Intake Pressure must not be below -14.7 psi, a full vacuum."},
+    ValidationCase{"reservoir_below_vacuum_in_pi_mode", [](CalculationCase& c) {
+                       c.Settings.PressureType = 1; c.Settings.ReservoirPressure = -15; },
+                   "Reservoir Pressure must not be below -14.7 psi, a full vacuum."},
     ValidationCase{"unit_efficiency_nan",
                    [](CalculationCase& c) { c.Settings.UnitEfficiency = kNaN; },
                    "Surface Unit Efficiency must be a number greater than 0 %."},
@@ -168,6 +203,24 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Validation, ::testing::Values(
                    "Time Steps or the Stroke Rate, or raise dx Maximum."}),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
+
+TEST(Validation, RefusalsNoWellCanHaveCarryTheirStringTableIdentifier) {
+    CalculationCase c;
+    c.Inputs.PumpDiameter = -1.5;
+    std::string message;
+    std::int32_t textId = -1;
+    EXPECT_FALSE(ValidateInputs(c, message, textId));
+    EXPECT_EQ(textId, kPumpDiameterNotPositive.id);
+    EXPECT_EQ(message, kPumpDiameterNotPositive.english);
+    // Checks told in English only carry none.
+    c = CalculationCase();
+    c.Inputs.Depth = 50;
+    EXPECT_FALSE(ValidateInputs(c, message, textId));
+    EXPECT_EQ(textId, 0);
+    c = CalculationCase();
+    EXPECT_TRUE(ValidateInputs(c, message, textId));
+    EXPECT_EQ(textId, 0);
+}
 
 TEST(Grid, ElementCountAndCycles) {
     CalculationCase c;  // 5000 ft, dX maximum 1000 ft, at least 4 elements

@@ -1,5 +1,7 @@
 #include "files/design_file.h"
 
+#include "app/language.h"
+#include "app/string_table.h"
 #include "design_test_support.h"
 #include "files/file_io.h"
 #include "full_folder.h"
@@ -94,6 +96,54 @@ TEST_F(DesignFile, ChoosesTheReaderByTheFirstLine) {
             EXPECT_EQ(design.m_title, "before");
             EXPECT_FALSE(result.message.empty());
         }
+    }
+}
+
+TEST_F(DesignFile, AValueThatCannotBeReadRefusesTheFileNamingLineAndKey) {
+    struct Row {
+        const char* lines;
+        int textId;
+        const char* message;  // after the path
+    };
+    const Row rows[] = {
+        {"Title:x\r\nPumpDepth:5000 ft\r\n", files::kDesignValueNotANumber,
+         ", line 3: PumpDepth holds \"5000 ft\", which is not a number."},
+        {"RodNumber:76.5\n", files::kDesignValueNotInRange,
+         ", line 2: RodNumber holds \"76.5\"; it must be a whole number from 0 to 2147483647."},
+        {"Title:x\rTitle:y\rNumTubingAnchorData:-2\r", files::kDesignValueNotInRange,
+         ", line 4: NumTubingAnchorData holds \"-2\"; it must be a whole number from 0 to 4096."},
+        {"StrokeRate:1e999\n", files::kDesignValueOutOfRange,
+         ", line 2: StrokeRate holds \"1e999\", which is out of range."},
+        {"SmallLengthUnits:LB\n", files::kDesignValueNotAUnit,
+         ", line 2: SmallLengthUnits names \"LB\", which is not a unit for it. Use one of: FT, "
+         "IN, M, CM, MM, YD, MILE, KM."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lines);
+        const std::string file = path("damaged.zlk");
+        write(file, std::string("Version:Zelk3.1.0.0\n") + row.lines);
+        DesignCase design = files_test::unusualDesign();
+        app::ZelkOptions options = files_test::unusualOptions();
+        const files::OpenResult result = files::OpenDesignFile(file, design, options);
+        EXPECT_EQ(result.status, files::OpenResult::Status::Refused);
+        EXPECT_EQ(result.textId, row.textId);
+        EXPECT_EQ(result.message, file + row.message);
+        ASSERT_GE(result.textArguments.size(), 4u);
+        EXPECT_EQ(result.textArguments[0], file);
+        // Nothing already in the window is lost.
+        files_test::expectSameDesign(design, files_test::unusualDesign());
+        EXPECT_EQ(options, files_test::unusualOptions());
+    }
+}
+
+TEST_F(DesignFile, RefusalTextsAreThoseOfTheStringTable) {
+    for (int id : {files::kDesignValueNotANumber, files::kDesignValueNotInRange,
+                   files::kDesignValueOutOfRange, files::kDesignValueNotAUnit}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(files::DesignRefusalEnglishText(id),
+                  app::StringTable::builtIn().text(id, app::kEnglish));
+        EXPECT_NE(app::StringTable::builtIn().text(id, app::kSpanish),
+                  app::StringTable::builtIn().text(id, app::kEnglish));
     }
 }
 

@@ -120,6 +120,67 @@ TEST_F(DesignUnits, UnknownOrForeignUnitNamesLeaveTheOilfieldUnit) {
     EXPECT_EQ(internal.displayUnit("FLOWRATE"), "BBL_D");
 }
 
+// Reads a keyed-text file as Open does, into internal units of the oilfield catalogue.
+DesignCase openText(const std::string& text, units::CUnitsManager& catalogue) {
+    DesignCase read;
+    app::ZelkOptions options;
+    std::istringstream in(text);
+    files::CZelkParserV3 parser;
+    EXPECT_TRUE(parser.Parse(in, read, options));
+    files::ApplyDesignDisplayUnits(read, catalogue);
+    return files::DesignInInternalUnits(read, catalogue, parser.MissingKeys());
+}
+
+TEST_F(DesignUnits, AUnitTheCategoryDoesNotOfferIsConvertedNotReinterpreted) {
+    // Factors from the definitions: 1 m = 1 / 0.0254 in, 1 in = 1 / 12 ft.
+    constexpr double kInchesPerMetre = 1.0 / 0.0254;
+    struct Case {
+        const char* lines;
+        double DesignCase::*field;
+        double expected;
+        const char* category;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"SmallLengthUnits:M\nSurfaceStrokeLength:2.54\n", &DesignCase::m_strokeLength,
+         2.54 * kInchesPerMetre, "SMALL_LENGTH", "IN"},
+        {"SmallLength2Units:M\nPumpDiameter:0.0381\n", &DesignCase::m_pumpDiameter,
+         0.0381 * kInchesPerMetre, "SMALL_LENGTH_2", "IN"},
+        {"DepthUnits:IN\nPumpDepth:60000\n", &DesignCase::m_pumpDepth, 60000.0 / 12.0, "DEPTH",
+         "FT"},
+        {"SmallLengthUnits:CM\nSurfaceStrokeLength:254\n", &DesignCase::m_strokeLength,
+         254.0 / 2.54, "SMALL_LENGTH", "CM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        units::CUnitsManager reader;
+        reader.Build();
+        reader.ApplyCategoryTable(units::kModeOilfield);
+        const DesignCase internal =
+            openText(std::string("Version:Zelk3.1.0.0\n") + c.lines, reader);
+        EXPECT_NEAR(internal.*c.field, c.expected, 1e-6 * c.expected);
+        EXPECT_EQ(reader.FindCategory(c.category)->GetCurrentUnit()->GetKey(), c.shown);
+        EXPECT_EQ(internal.displayUnit(c.category), c.shown);
+    }
+}
+
+TEST_F(DesignUnits, MissingKeysKeepTheirDefaultsInTheirOwnUnits) {
+    // A file in metres and kilopascals without a depth or pressures: the defaults are feet and
+    // psi already, whatever the file names.
+    const DesignCase internal = openText(
+        "Version:Zelk3.1.0.0\nDepthUnits:M\nDifferentialPressureUnits:KPA\n"
+        "SmallWeightUnits:KG\nCasingPressure:100\n",
+        m_catalogue);
+    const DesignCase defaults;
+    const app::ZelkOptions stored;
+    EXPECT_EQ(internal.m_pumpDepth, defaults.m_pumpDepth);
+    EXPECT_EQ(internal.m_pumpIntakePressure, defaults.m_pumpIntakePressure);
+    EXPECT_EQ(internal.m_tubingPressure, stored.defaultTubingPressure);
+    EXPECT_EQ(internal.m_sinkerBarWeight, stored.defaultTotalSinkerBarWeight);
+    // The one that is there is converted: 1 psi = 6894.757293168 Pa.
+    EXPECT_NEAR(internal.m_casingPressure, 100.0 * 1000.0 / 6894.757293168, 1e-4);
+}
+
 TEST_F(DesignUnits, RodSizesFollowTheVersionRule) {
     struct Row {
         const char* version;

@@ -3,8 +3,10 @@
 #include "design_test_support.h"
 #include "files/design_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -32,8 +34,21 @@ Read read(const std::string& text, const app::ZelkOptions& stored = app::ZelkOpt
     Read result;
     result.options = stored;
     std::istringstream in(text);
-    EXPECT_TRUE(CZelkParserV3().Parse(in, result.design, result.options));
+    CZelkParserV3 parser;
+    EXPECT_TRUE(parser.Parse(in, result.design, result.options));
+    EXPECT_FALSE(parser.Problem().has_value());
     return result;
+}
+
+// The problem of a file the parser refuses; none when it reads.
+std::optional<files::KeyedFileProblem> problemOf(const std::string& text) {
+    DesignCase design;
+    app::ZelkOptions options;
+    std::istringstream in(text);
+    CZelkParserV3 parser;
+    const bool read = parser.Parse(in, design, options);
+    EXPECT_EQ(read, !parser.Problem().has_value());
+    return parser.Problem();
 }
 
 TEST(ZelkParserV3, EveryFieldSurvivesWriteAndRead) {
@@ -116,13 +131,18 @@ TEST_P(KeyedValue, Reads) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, KeyedValue, ::testing::Values(
     ValueCase{"exponent", "PumpDepth:1e3\n", &DesignCase::m_pumpDepth, 1000, nullptr, 0},
-    ValueCase{"not_a_number", "PumpDepth:abc\n", &DesignCase::m_pumpDepth, 0, nullptr, 0},
     ValueCase{"blanks_trimmed", "PumpDepth:  4500.5  \n", &DesignCase::m_pumpDepth, 4500.5, nullptr, 0},
     ValueCase{"empty_is_default", "PumpDepth:\n", &DesignCase::m_pumpDepth, 5000, nullptr, 0},
     ValueCase{"crlf", "PumpDepth:4000\r\n", &DesignCase::m_pumpDepth, 4000, nullptr, 0},
     ValueCase{"minus_one_is_default", "RodNumber:-1\n", nullptr, 0, &DesignCase::m_rodNumber, 76},
-    ValueCase{"leading_digits", "RodNumber:87abc\n", nullptr, 0, &DesignCase::m_rodNumber, 87},
-    ValueCase{"no_digits", "RodNumber:x\n", nullptr, 0, &DesignCase::m_rodNumber, 0},
+    ValueCase{"whole_written_as_real", "RodNumber:86.000000\n", nullptr, 0,
+              &DesignCase::m_rodNumber, 86},
+    ValueCase{"blanks_around_key_and_colon", "  PumpDepth :\t4000 \n", &DesignCase::m_pumpDepth,
+              4000, nullptr, 0},
+    ValueCase{"cr_only", "PumpDepth:4000\rRodNumber:86\r", &DesignCase::m_pumpDepth, 4000,
+              &DesignCase::m_rodNumber, 86},
+    ValueCase{"mixed_line_ends", "PumpDepth:4000\r\nRodNumber:86\rTitle:x\n",
+              &DesignCase::m_pumpDepth, 4000, &DesignCase::m_rodNumber, 86},
     ValueCase{"stroke_rate_first", "StrokeRate:9.5\nStrokeRateIncrement:0.3\n",
               &DesignCase::m_strokeRate, 9.5, nullptr, 0},
     ValueCase{"stroke_rate_after_increment", "StrokeRateIncrement:0.3\nStrokeRate:9.5\n",
@@ -135,6 +155,104 @@ INSTANTIATE_TEST_SUITE_P(Values, KeyedValue, ::testing::Values(
               &DesignCase::m_tubingPressure, 70, nullptr, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
+
+struct RefusalCase {
+    const char* name;
+    const char* lines;  // after the version line, which is line 1
+    files::KeyedFileProblem::Kind kind;
+    int line;
+    const char* key;
+    const char* value;
+};
+
+class KeyedRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(KeyedRefusal, NamesTheLineKeyAndValue) {
+    const RefusalCase& c = GetParam();
+    const std::optional<files::KeyedFileProblem> problem =
+        problemOf(std::string("Version:Zelk3.1.0.0\nTitle:t\n") + c.lines);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->kind, c.kind);
+    EXPECT_EQ(problem->line, c.line);
+    EXPECT_EQ(problem->key, c.key);
+    EXPECT_EQ(problem->value, c.value);
+}
+
+using Kind = files::KeyedFileProblem::Kind;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Values, KeyedRefusal, ::testing::Values(
+    RefusalCase{"letters", "PumpDepth:abc\n", Kind::NotANumber, 3, "PumpDepth", "abc"},
+    RefusalCase{"unit_after_number", "PumpDepth:5000 ft\n", Kind::NotANumber, 3, "PumpDepth",
+                "5000 ft"},
+    RefusalCase{"decimal_comma", "RodNumber:76\nPumpDepth: 5000,5\n", Kind::NotANumber, 4,
+                "PumpDepth", "5000,5"},
+    RefusalCase{"overflow", "TargetRate:1e999\n", Kind::OutOfRange, 3, "TargetRate", "1e999"},
+    RefusalCase{"leading_digits", "RodNumber:87abc\n", Kind::NotANumber, 3, "RodNumber",
+                "87abc"},
+    RefusalCase{"fraction", "RodNumber:76.5\n", Kind::NotInRange, 3, "RodNumber", "76.5"},
+    RefusalCase{"negative", "RodNumber:-5\n", Kind::NotInRange, 3, "RodNumber", "-5"},
+    RefusalCase{"would_wrap_to_76", "RodNumber:4294967372\n", Kind::NotInRange, 3, "RodNumber",
+                "4294967372"},
+    RefusalCase{"rod_type", "RodTypeSelected:2\n", Kind::NotInRange, 3, "RodTypeSelected", "2"},
+    RefusalCase{"calculation_type", "CalculateTypeSelectedIndex:0.5\n", Kind::NotInRange, 3,
+                "CalculateTypeSelectedIndex", "0.5"},
+    RefusalCase{"negative_count", "TubingAnchorData0:5\nNumTubingAnchorData:-3\n",
+                Kind::NotInRange, 4, "NumTubingAnchorData", "-3"},
+    RefusalCase{"absurd_count", "NumTubingAnchorData:2000000000\n", Kind::NotInRange, 3,
+                "NumTubingAnchorData", "2000000000"},
+    RefusalCase{"fractional_count", "NumTubingAnchorData:2.5\n", Kind::NotInRange, 3,
+                "NumTubingAnchorData", "2.5"},
+    RefusalCase{"elements_fraction", "MinimumNumberOfElements:4.5\n", Kind::NotInRange, 3,
+                "MinimumNumberOfElements", "4.5"},
+    RefusalCase{"no_elements", "MinimumNumberOfElements:0\n", Kind::NotInRange, 3,
+                "MinimumNumberOfElements", "0"},
+    RefusalCase{"time_steps", "NumberOfTimeSteps:-300.000000\n", Kind::NotInRange, 3,
+                "NumberOfTimeSteps", "-300.000000"},
+    RefusalCase{"anchor_value", "TubingAnchorData0:x\nNumTubingAnchorData:1\n",
+                Kind::NotANumber, 3, "TubingAnchorData0", "x"},
+    RefusalCase{"unit_of_another_kind", "SmallLengthUnits:PSI\n", Kind::NotAUnit, 3,
+                "SmallLengthUnits", "PSI"},
+    RefusalCase{"no_such_unit", "DepthUnits: FEET \n", Kind::NotAUnit, 3, "DepthUnits",
+                "FEET"}),
+    [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
+TEST(ZelkParserV3, AUnitNameSaysWhichNamesTheKeyTakes) {
+    const std::optional<files::KeyedFileProblem> problem =
+        problemOf("Version:Zelk3.1.0.0\nSmallLengthUnits:PSI\n");
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->accepted, "FT, IN, M, CM, MM, YD, MILE, KM");
+    // Any length reads, shown or not; so do the names earlier releases wrote for the oilfield
+    // units of three categories.
+    const Read r = read(
+        "Version:Zelk3.1.0.0\nSmallLengthUnits:M\nH20GravityUnits:DCLU_SGH2O\n"
+        "OilGravityUnits:DCLU_DEGAPI\nPressureGradientUnits:PSI_FEET\n");
+    EXPECT_EQ(r.design.displayUnit("SMALL_LENGTH"), "M");
+    EXPECT_EQ(r.design.displayUnit("H2O_GRAVITY"), "DCLU_SGH2O");
+}
+
+TEST(ZelkParserV3, AByteOrderMarkIsNoPartOfTheVersion) {
+    const Read r = read("\xEF\xBB\xBFVersion:Zelk3.1.0.0\r\nPumpDepth:4000\r\n");
+    EXPECT_EQ(r.design.m_version, "3.1.0.0");
+    EXPECT_EQ(r.design.m_pumpDepth, 4000.0);
+}
+
+TEST(ZelkParserV3, MissingNumberKeysAreListed) {
+    std::istringstream in("Version:Zelk3.1.0.0\nPumpDepth:4000\nSurfaceStrokeLength:\n");
+    DesignCase design;
+    app::ZelkOptions options;
+    CZelkParserV3 parser;
+    ASSERT_TRUE(parser.Parse(in, design, options));
+    const std::vector<std::string>& missing = parser.MissingKeys();
+    const auto listed = [&](const char* key) {
+        return std::find(missing.begin(), missing.end(), key) != missing.end();
+    };
+    EXPECT_FALSE(listed("PumpDepth"));
+    EXPECT_TRUE(listed("SurfaceStrokeLength"));  // empty counts as missing
+    EXPECT_TRUE(listed("TubingPressure"));
+    EXPECT_TRUE(listed("PlungerLength"));
+}
 
 TEST(ZelkParserV3, KeyNamesInsideATitleDoNotLeak) {
     const Read r = read("Version:Zelk3.1.0.0\nTitle:Unit PumpDepth test\nUnit:MarkII\n");
@@ -185,12 +303,11 @@ TEST(ZelkParserV3, TubingAnchorCounts) {
     const Row rows[] = {
         {"none", "", {}},
         {"zero", "NumTubingAnchorData:0\n", {}},
-        {"negative", "TubingAnchorData0:5\nNumTubingAnchorData:-3\n", {}},
+        {"minus_one_is_none", "TubingAnchorData0:5\nNumTubingAnchorData:-1\n", {}},
         {"missing_values_are_zero", "TubingAnchorData0:5.5\nNumTubingAnchorData:3\n", {5.5, 0, 0}},
         {"count_before_values",
          "NumTubingAnchorData:2\nTubingAnchorData1:2\nTubingAnchorData0:1\n",
          {1, 2}},
-        {"absurd_count_reads_nothing", "TubingAnchorData0:5\nNumTubingAnchorData:2000000000\n", {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -236,6 +353,11 @@ TEST(ZelkParserV3, ReplaysFuzzFindings) {
         std::ifstream file(entry.path(), std::ios::binary);
         std::stringstream bytes;
         bytes << file.rdbuf();
+        // A damaged file is either refused, or read and written back to the same values.
+        if (problemOf(bytes.str())) {
+            ++count;
+            continue;
+        }
         const Read first = read(bytes.str());
         const Read again = read(written(first.design, first.options));
         EXPECT_EQ(again.design.m_tubingAnchorCatcherState, first.design.m_tubingAnchorCatcherState);

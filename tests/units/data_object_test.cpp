@@ -56,21 +56,80 @@ TEST_F(DataObject, DisplayUnitChangesTextNotValue) {
     EXPECT_EQ(m_value, m_object.ToInternal(100.0));
 }
 
-TEST_F(DataObject, ParsesTypedNumbersAsTheCLibraryDoes) {
+TEST_F(DataObject, TakesTypedNumbersAsMeantOrKeepsTheValue) {
     MakeDepth();
     struct Case {
+        units::NumberLanguage language;
         const char* text;
-        double stored;
+        double stored;  // 7.0: the value before, kept because the text was refused
     };
+    constexpr auto en = units::NumberLanguage::English;
+    constexpr auto es = units::NumberLanguage::Spanish;
     const Case cases[] = {
-        {"1e3", 1000.0}, {"--5", 0.0},     {"+7", 7.0},      {"12abc", 12.0},
-        {".5", 0.5},     {"1,2,3", 123.0}, {"-0.25", -0.25}, {"1e999", HUGE_VAL},
+        {en, "1e3", 1000.0},
+        {en, "+7", 7.0},
+        {en, ".5", 0.5},
+        {en, "0,5", 0.5},
+        {es, "0,5", 0.5},
+        {en, "1,250", 1250.0},
+        {es, "1.234,5", 1234.5},
+        {en, "-0.25", -0.25},
+        {en, "--5", 7.0},
+        {en, "12abc", 7.0},
+        {en, "1,2,3", 7.0},
+        {en, "1e999", 7.0},
+        // Two readings in Spanish, unless the text is the field's own form of the number.
+        {es, "1,250", 1250.0},
+        {es, "1,25", 1.25},
+        {es, "2,500.5", 2500.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        units::SetNumberLanguage(c.language);
+        m_value = 7.0;
         m_object.SetFromText(c.text);
         EXPECT_EQ(m_value, c.stored);
     }
+    units::SetNumberLanguage(en);
+}
+
+TEST_F(DataObject, SpanishRefusesACommaBeforeThreeDigitsUnlessTheFieldShowsItSo) {
+    // A length shown with two decimals never shows "1,250": typed, it has two readings.
+    double length = 7.0;
+    CDataObject stroke;
+    stroke.SetDescription("Stroke Length");
+    stroke.SetUnits("IN", "SMALL_LENGTH");
+    stroke.InitValue(&length);
+    units::SetNumberLanguage(units::NumberLanguage::Spanish);
+    std::string out;
+    EXPECT_FALSE(stroke.Validate("1,250", true, true, &out));
+    EXPECT_EQ(out, "Stroke Length: \"1,250\" can be read as 1250 or as 1.25. Type 1250 or 1.25.");
+    EXPECT_FALSE(stroke.SetFromText("1,250"));
+    EXPECT_EQ(length, 7.0);
+    ASSERT_EQ(m_notifier.messages.size(), 1u);
+    EXPECT_EQ(m_notifier.messages[0], out);
+    // A depth shows whole feet with separators: its own "13,000" is thirteen thousand feet.
+    MakeDepth();
+    EXPECT_TRUE(m_object.Validate("13,000", false, false));
+    EXPECT_TRUE(m_object.SetFromText("13,000"));
+    EXPECT_EQ(m_value, 13000.0);
+    units::SetNumberLanguage(units::NumberLanguage::English);
+    EXPECT_TRUE(stroke.Validate("1,250", false, false));
+}
+
+TEST_F(DataObject, IntegerCellsTakeWholeNumbersOnly) {
+    std::int32_t count = 4;
+    CDataObject object;
+    object.SetDescription("Minimum Number of Elements");
+    object.InitValue(&count);
+    std::string out;
+    EXPECT_FALSE(object.Validate("4.5", false, false, &out));
+    EXPECT_EQ(out, "Minimum Number of Elements: \"4.5\" is not a whole number.");
+    EXPECT_FALSE(object.SetFromText("4.5"));
+    EXPECT_FALSE(object.SetFromText("3000000000"));
+    EXPECT_EQ(count, 4);
+    EXPECT_TRUE(object.SetFromText("12"));
+    EXPECT_EQ(count, 12);
 }
 
 TEST_F(DataObject, ChangeCallbackRunsAfterEverySet) {
@@ -159,8 +218,10 @@ INSTANTIATE_TEST_SUITE_P(Bounds, Validation, ::testing::Values(
     ValidationCase{"separators_removed", "1,250", 0, kLimitError, true, 20000, kLimitError,
                    true, nullptr, 0},
     ValidationCase{"not_numeric", "12a", 0, kLimitError, false, 0, 0, false, "", 50007},
-    ValidationCase{"double_sign_passes_check", "--5", 0, kLimitError, false, 0, 0, true, nullptr,
-                   0},
+    ValidationCase{"double_sign_is_no_number", "--5", 0, kLimitError, false, 0, 0, false, "",
+                   50009},
+    ValidationCase{"exponent_overflow_is_no_number", "1e999", 0, kLimitError, false, 0, 0, false,
+                   "", 50009},
     ValidationCase{"warning_lets_through", "-5", 0, 0, false, 0, 0, true,
                    "Validation Warning", 50001},
     ValidationCase{"error_blocks", "-5", 0, kLimitError, false, 0, 0, false,

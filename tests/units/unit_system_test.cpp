@@ -111,6 +111,31 @@ TEST_F(UnitSystem, SavedUnitsComeBackAsUserDefined) {
     EXPECT_EQ(CurrentKey("SMALL_WEIGHT"), "LB");
 }
 
+TEST_F(UnitSystem, StoredUnitsOfAnotherCategoryFallBackToUs) {
+    struct Case {
+        const char* category;
+        const char* stored;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"DEPTH", "PSI", "FT"},                             // a pressure for depths
+        {"SMALL_LENGTH", "M", "IN"},                        // a length the category does not offer
+        {"FLUID_SPECIFIC_GRAVITY", "SGH2O", "ZELK_SGH2O"},  // the density family, not the fluid's
+        {"TEMPERATURE", "KPA", "F"},
+        {"DIFFERENTIALPRESSURE", "BAR", "BAR"},  // a unit the category offers is kept
+        {"SMALL_LENGTH_2", "MM", "MM"},
+    };
+    for (const Case& c : cases) {
+        m_store.setString(std::string("UserDefinedUnits\\") + c.category, c.stored);
+    }
+    m_saver.LoadUserUnits(m_store, Manager());
+    units::ApplyUnitSystem(units::kUnitSystemUserDefined, m_saver, Manager());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        EXPECT_EQ(CurrentKey(c.category), c.expected);
+    }
+}
+
 TEST_F(UnitSystem, BadStoredUnitsFallBackToUs) {
     m_store.setString("UserDefinedUnits\\DEPTH", "FATHOM");
     m_store.setInt("UserDefinedUnits\\SMALL_WEIGHT", 3);

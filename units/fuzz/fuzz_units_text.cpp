@@ -4,6 +4,7 @@
 #include "units/data_object.h"
 #include "units/format_info.h"
 #include "units/number_text.h"
+#include "units/typed_number.h"
 
 #include <cstdint>
 #include <cstring>
@@ -34,6 +35,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static_cast<void>(units::ParseDecimal(typed));
     static_cast<void>(units::ParseInteger(typed));
+    // The typed number reader in both languages: a number it reads reads back from its shortest
+    // text, in either language, as the same number.
+    for (units::NumberLanguage language :
+         {units::NumberLanguage::English, units::NumberLanguage::Spanish}) {
+        const units::TypedNumber number = units::ReadTypedNumber(typed, language);
+        if (number.isNumber()) {
+            const units::TypedNumber back =
+                units::ReadTypedNumber(units::ShortestNumberText(number.value), language);
+            if (!back.isNumber() || back.value != number.value) {
+                __builtin_trap();
+            }
+        }
+        static_cast<void>(units::TypedNumberRefusal(number, format, typed));
+    }
     double stored = 0.0;
     units::CDataObject object;
     object.SetDescription(format);

@@ -139,6 +139,12 @@ bool CExCombo::Commit(bool fromSelection) {
         m_object->SetFromText(text, m_cell);
         m_object->SetModified(1);
         manager->RefreshDependents(m_object, this, false);
+        // A typed value is shown as the field shows every value, as an edit is ("6250" typed
+        // reads "6,250", as it would from a file); a chosen list item already is.
+        if (isEditable()) {
+            const QSignalBlocker blocker(this);
+            setEditText(ToQString(m_object->GetText(m_cell, kTextValue)));
+        }
     }
     return true;
 }

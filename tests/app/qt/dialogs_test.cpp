@@ -5,6 +5,7 @@
 #include "app/qt/language_change_dlg.h"
 #include "app/qt/message_service.h"
 #include "app/qt/picture_panel.h"
+#include "app/qt/self_test.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_app.h"
 #include "tests/app/qt/qstring_printer.h"
@@ -194,6 +195,65 @@ TEST(CommandLine, PathLosesItsQuotesAndKeepsItsBlanks) {
     EXPECT_EQ(
         app::CZelkApp::commandLinePath({QStringLiteral("/tmp/my"), QStringLiteral("well.zlk")}),
         QStringLiteral("/tmp/my well.zlk"));
+}
+
+TEST(CommandLine, OptionsAndTheFileToOpen) {
+    using Action = app::StartOptions::Action;
+    const struct {
+        QStringList arguments;
+        Action action;
+        QString path;
+        QString error;
+    } cases[] = {
+        {{}, Action::Run, QString(), QString()},
+        {{QStringLiteral("/tmp/my"), QStringLiteral("well.zlk")},
+         Action::Run,
+         QStringLiteral("/tmp/my well.zlk"),
+         QString()},
+        {{QStringLiteral("--version")}, Action::Version, QString(), QString()},
+        {{QStringLiteral("--help")}, Action::Help, QString(), QString()},
+        {{QStringLiteral("-h")}, Action::Help, QString(), QString()},
+        {{QStringLiteral("--self-test")}, Action::SelfTest, QString(), QString()},
+        // An option the program does not know is refused, not opened as a file.
+        {{QStringLiteral("--frobnicate"), QStringLiteral("well.zlk")},
+         Action::Error,
+         QString(),
+         QStringLiteral("--frobnicate")},
+        {{QStringLiteral("-x")}, Action::Error, QString(), QStringLiteral("-x")},
+        // After "--" everything is the file, even what looks like an option.
+        {{QStringLiteral("--"), QStringLiteral("--odd.zlk")},
+         Action::Run,
+         QStringLiteral("--odd.zlk"),
+         QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const app::StartOptions options = app::parseStartOptions(c.arguments);
+        EXPECT_EQ(options.action, c.action);
+        EXPECT_EQ(options.path, c.path);
+        EXPECT_EQ(options.error, c.error);
+    }
+    EXPECT_TRUE(app::startOptionsHelp().contains(QStringLiteral("--self-test")));
+}
+
+TEST(SelfTest, FindsWhatTheProgramNeedsAndKeepsTheLanguage) {
+    app::applyUiLanguage(app::kEnglish);
+    const std::vector<app::SelfTestItem> items = app::runSelfTest();
+    EXPECT_EQ(app::currentLanguage(), app::kEnglish);
+    EXPECT_FALSE(app::isQtSpanishCatalogueLoaded());
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_TRUE(app::selfTestPassed(items)) << app::selfTestReport(items).toStdString();
+    const QStringList lines =
+        app::selfTestReport(items).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("\"Acerca de Zelk\"")));
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("\"Cancelar\"")));
+    EXPECT_TRUE(lines[5].endsWith(QStringLiteral("\"Brantwick Zelk 3.1\"")));
+    // One item missing fails the whole check and says so on its line.
+    std::vector<app::SelfTestItem> broken = items;
+    broken[3].found = false;
+    EXPECT_FALSE(app::selfTestPassed(broken));
+    EXPECT_TRUE(app::selfTestReport(broken).contains(QStringLiteral("MISSING report fonts")));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -88,6 +89,39 @@ protected:
     app::CZelkApp m_app{m_store};
     std::unique_ptr<app::CZelkDlg> m_window;
 };
+
+TEST_F(DynOverlayTest, FileOnTheCommandLineOpensAsCardOrDesign) {
+    // A card is laid over the default design, which is calculated for it.
+    ASSERT_TRUE(
+        app::CZelkApp::openCommandLineFile(*m_window, kData + QStringLiteral("/counted_card.dyn")));
+    EXPECT_TRUE(m_window->hasResults());
+    ASSERT_TRUE(m_window->hasOverlay());
+    EXPECT_EQ(m_window->dynLoads(), (std::vector<double>{9000, 11000, 12000, 6000, 5000}));
+    EXPECT_EQ(overlayCurves(cards()), 1);
+
+    // A tabbed card, whatever the case of its extension.
+    const QString tabbed = QDir(QDir::tempPath()).filePath(QStringLiteral("zelk_card_test.TXT"));
+    QFile::remove(tabbed);
+    ASSERT_TRUE(QFile::copy(kData + QStringLiteral("/tabbed_card.txt"), tabbed));
+    app::CZelkDlg second(m_app);
+    EXPECT_TRUE(app::CZelkApp::openCommandLineFile(second, tabbed));
+    QFile::remove(tabbed);
+    EXPECT_TRUE(second.hasOverlay());
+    EXPECT_EQ(second.dynLoads(), (std::vector<double>{9500, 11200, 12100, 6200, 5100}));
+
+    // A design is shown without calculating and without a card.
+    const QString design = QDir(QDir::tempPath()).filePath(QStringLiteral("zelk_command_line.zlk"));
+    app::CZelkDlg third(m_app);
+    third.inputs()->title->setText(QStringLiteral("Well on the command line"));
+    ASSERT_TRUE(third.saveDesign(design));
+    third.onFileNew();
+    EXPECT_TRUE(app::CZelkApp::openCommandLineFile(third, design));
+    QFile::remove(design);
+    EXPECT_FALSE(third.hasResults());
+    EXPECT_FALSE(third.hasOverlay());
+    EXPECT_EQ(third.inputs()->title->text(), QStringLiteral("Well on the command line"));
+    EXPECT_TRUE(app::MessageService::recorded().empty());
+}
 
 TEST_F(DynOverlayTest, OverlayStaysThroughCalculationsAndReplacesItself) {
     app::MainMenu* menu = m_window->menu();

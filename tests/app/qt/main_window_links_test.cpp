@@ -18,12 +18,12 @@
 #include "design/design_links.h"
 #include "engine/calculation_driver.h"
 #include "files/design_file.h"
-#include "files/lenient_number.h"
 #include "tests/app/qt/qstring_printer.h"
 #include "tests/app/qt/shown_main_window.h"
 #include "units/preferences_store.h"
 #include "units/qt/ex_combo.h"
 #include "units/qt/ex_edit.h"
+#include "units/typed_number.h"
 
 #include <functional>
 #include <memory>
@@ -53,7 +53,7 @@ DesignCase newDesign() {
 }
 
 double number(const QString& text) {
-    return files::lenientNumber(text.toStdString());
+    return units::TypedValue(text.toStdString());
 }
 
 // The pump efficiency text a slippage update writes for the design: the slippage of the pump

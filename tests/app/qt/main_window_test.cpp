@@ -256,11 +256,36 @@ TEST_F(CalculateTest, PreCalculationCheckListsEveryBadFieldAndCalculatesNothing)
     const app::MessageService::Message& box = app::MessageService::recorded()[0];
     EXPECT_EQ(box.icon, app::MessageService::Icon::Warning);
     EXPECT_EQ(box.text, QStringLiteral("The following are invalid:\n\n"
-                                       "Damping Factor must be a number greater than 0.000 .\n"
+                                       "Damping Factor: \"abc\" is not a number. Type digits "
+                                       "with a decimal point or comma, for example 1250.5, "
+                                       "1,250.5 or 0,5.\n"
                                        "Surface Unit Efficiency must be a number between 0.000 "
                                        "and 100.000 %, inclusive.\n"
                                        "Pump Depth must be a number between 100.000 and "
                                        "20000.000 ft.\n"));
+}
+
+TEST_F(CalculateTest, TypedDecimalCommaReachesTheEngineAsMeant) {
+    // "0,5" was read as 5 once; it is one half in both languages, in text and unit fields alike.
+    for (int language : {app::kEnglish, app::kSpanish}) {
+        SCOPED_TRACE(language);
+        app::applyUiLanguage(language);
+        ZelkEngine::CalculationCase seen;
+        app::setCalculationRunner([&](ZelkEngine::CalculationCase& c) {
+            fakeEngine(c);
+            seen = c;
+        });
+        app::DesignInputPanel* in = window().inputs();
+        in->dampingFactor->setText(QStringLiteral("0,5"));
+        in->strokeRate->setText(QStringLiteral("8,25"));
+        in->pumpDiameter->setEditText(QStringLiteral("1,75"));
+        in->pumpDepth->setEditText(QStringLiteral("6.500,5"));
+        ASSERT_TRUE(window().calculate());
+        EXPECT_EQ(seen.Settings.DampingFactor, 0.5);
+        EXPECT_EQ(seen.Inputs.StrokeRate, 8.25);
+        EXPECT_EQ(seen.Inputs.PumpDiameter, 1.75);
+        EXPECT_EQ(seen.Inputs.Depth, 6500.5);
+    }
 }
 
 TEST_F(CalculateTest, EngineErrorShowsTheCodeTextAndKeepsThePreviousResults) {
@@ -383,6 +408,59 @@ TEST_F(CalculateTest, SaveThenOpenRestoresEveryInput) {
     EXPECT_EQ(opened.m_calculationType, 1);
     EXPECT_EQ(opened.m_targetRate, 250.0);
     EXPECT_EQ(opened.m_tubingOD, saved.m_tubingOD);
+}
+
+TEST_F(CalculateTest, OpenedAndTypedDesignsShowTheSameTexts) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("typed.zlk"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "Version:Zelk3.1.0.0\r\nPumpDepth:6250.000000\r\nDampingFactor:0.125000\r\n"
+        "UnitEfficiency:92.500000\r\nPumpEfficiency:90.000000\r\n"
+        "StrokeRate:8.333333\r\nTubingPressure:75.250000\r\n");
+    file.close();
+    app::DesignInputPanel* in = window().inputs();
+    ASSERT_TRUE(window().openDesignWithoutCalculating(path));
+    const auto texts = [&] {
+        return QStringList{in->pumpDepth->currentText(), in->dampingFactor->text(),
+                           in->unitEfficiency->text(),   in->pumpEfficiency->text(),
+                           in->strokeRate->text(),       in->tubingPressure->text()};
+    };
+    const QStringList opened = texts();
+    // Six significant digits once cut 8.333333 to 8.33333, a value the file did not hold.
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("6,250"), QStringLiteral("0.125"),
+                                   QStringLiteral("92.5"), QStringLiteral("90"),
+                                   QStringLiteral("8.333333"), QStringLiteral("75.25")}));
+
+    window().onFileNew();
+    in->pumpDepth->setEditText(QStringLiteral("6250"));
+    in->dampingFactor->setText(QStringLiteral("0.125"));
+    in->unitEfficiency->setText(QStringLiteral("92.5"));
+    in->pumpEfficiency->setText(QStringLiteral("90"));
+    in->strokeRate->setText(QStringLiteral("8.333333"));
+    in->tubingPressure->setText(QStringLiteral("75.25"));
+    // Taking the typed values shows them in the fields' own formats.
+    EXPECT_EQ(window().designFromControls().m_strokeRate, 8.333333);
+    EXPECT_EQ(texts(), opened);
+}
+
+TEST_F(CalculateTest, ARefusedDesignFileIsNamedInTheUsersLanguageAndChangesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("damaged.zlk"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Version:Zelk3.1.0.0\rTitle:damaged\rRodNumber:76.5\r");
+    file.close();
+    window().inputs()->title->setText(QStringLiteral("kept"));
+    app::applyUiLanguage(app::kSpanish);
+    app::MessageService::clearRecorded();
+    EXPECT_FALSE(window().openDesignWithoutCalculating(path));
+    EXPECT_EQ(window().inputs()->title->text(), QStringLiteral("kept"));
+    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(app::MessageService::recorded()[0].text,
+              path + QStringLiteral(", línea 3: RodNumber contiene \"76.5\"; debe ser un número "
+                                    "entero de 0 a 2147483647."));
 }
 
 TEST_F(CalculateTest, UnreadableFileIsReportedAndChangesNothing) {
@@ -566,6 +644,7 @@ TEST_F(MainWindowTest, NegativePumpRateIsWarnedInTheResults) {
     in->pumpDepth->setEditText(QStringLiteral("12000"));
     in->strokeLength->setEditText(QStringLiteral("48"));
     in->pumpDiameter->setEditText(QStringLiteral("3.75"));
+    in->tubingSize->setCurrentIndex(47);  // a 3.75 in plunger fits 4.5 in tubing (3.958 in ID)
     ASSERT_TRUE(window().calculate());
     ASSERT_LT(window().lastCalculation().Results.PumpDisplacement, 0.0);
     const QString warning = QStringLiteral("Pump rate is negative. Pump is not moving fluid.");

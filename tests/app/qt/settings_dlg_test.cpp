@@ -196,11 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "inclusive."},
         // Text that is no number would be stored as "nan": refused on either page.
         RangeCase{"notNumber",
-                  [](const app::CSettingsDlg& d) -> QLineEdit* { return d.spmIncrement(); },
-                  "fast", "SPM Increment must be a number."},
+                  [](const app::CSettingsDlg& d) -> QLineEdit* { return d.spmIncrement(); }, "fast",
+                  "SPM Increment: \"fast\" is not a number. Type digits with a decimal point or "
+                  "comma, for example 1250.5, 1,250.5 or 0,5."},
         RangeCase{"notNumberDefaults",
                   [](const app::CSettingsDlg& d) -> QLineEdit* { return d.dampingFactor(); }, "x1",
-                  "Damping Factor must be a number."}),
+                  "Damping Factor: \"x1\" is not a number. Type digits with a decimal point or "
+                  "comma, for example 1250.5, 1,250.5 or 0,5."},
+        RangeCase{"commaBeforeThreeDigitsIsThousandsInEnglish",
+                  [](const app::CSettingsDlg& d) -> QLineEdit* { return d.unitEfficiency(); },
+                  "95,000",
+                  "Surface Unit Efficiency must be a number between 0.000 and 100.000 %, "
+                  "inclusive."}),
     [](const ::testing::TestParamInfo<RangeCase>& row) { return row.param.name; });
 
 TEST_F(SettingsDlgTest, EveryFailureInOneMessageWithBoundsInTheDisplayUnit) {
@@ -332,11 +339,17 @@ TEST_F(SettingsDlgTest, TextsFollowTheLanguage) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Configuración de Zelk"));
     EXPECT_EQ(d.tabs()->tabText(0), QStringLiteral("Parámetros de Cálculo"));
     EXPECT_EQ(d.cancelButton()->text(), QStringLiteral("Cancelar"));
-    d.spmIncrement()->setText(QStringLiteral("?"));
+    // A decimal comma reads; a comma before three digits has two readings in Spanish.
+    d.targetRateIncrement()->setText(QStringLiteral("2,5"));
+    d.spmIncrement()->setText(QStringLiteral("1,500"));
+    d.unitEfficiency()->setText(QStringLiteral("95,000"));
     pressOk();
     ASSERT_EQ(app::MessageService::recorded().size(), 1u);
     EXPECT_EQ(app::MessageService::recorded()[0].text,
-              QStringLiteral("Incremento de GPM debe ser un número."));
+              QStringLiteral("Incremento de GPM: \"1,500\" puede leerse como 1500 o como 1.5. "
+                             "Escriba 1500 o 1.5.\n"
+                             "Eficiencia de la Unidad de Bombeo: \"95,000\" puede leerse como "
+                             "95000 o como 95. Escriba 95000 o 95."));
     app::applyUiLanguage(app::kEnglish);
 }
 

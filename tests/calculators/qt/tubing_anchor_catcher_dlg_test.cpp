@@ -146,6 +146,43 @@ TEST_F(TubingAnchorCatcherDlg, DepthListEditing) {
     EXPECT_NE(Messages()[0].text.indexOf(QStringLiteral("Delta Surface Temp.")), -1);
 }
 
+TEST_F(TubingAnchorCatcherDlg, DepthsOffTheTemperatureProfileAreRefusedByName) {
+    struct Case {
+        const char* typed;
+        bool added;
+    };
+    // The perforations are at 5,304 ft; the pump at 5,000 ft: the profile runs below the pump
+    // to the perforations (the default list holds 5,200 ft).
+    const Case cases[] = {
+        {"-100", false}, {"5304", false}, {"9000", false}, {"5250", true}, {"0.5", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CTubingAnchorCatcherDlg dialog(Opening(), nullptr, "");
+        calc::CalculatorMessageBox::ClearRecorded();
+        const std::size_t before = dialog.DepthEntryTexts().size();
+        dialog.DepthEdit()->setText(QString::fromUtf8(c.typed));
+        dialog.AddButton()->click();
+        EXPECT_EQ(dialog.DepthEntryTexts().size(), before + (c.added ? 1 : 0));
+        if (c.added) {
+            EXPECT_TRUE(Messages().empty());
+        } else {
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_EQ(Messages()[0].text,
+                      QStringLiteral("Depth must be a number from 0.000 ft to less than the Perf. "
+                                     "Depth, 5304.000 ft: the temperature profile runs from the "
+                                     "surface to the perforations."));
+        }
+    }
+}
+
+TEST_F(TubingAnchorCatcherDlg, TubingBelowThePerforationsCalculates) {
+    CTubingAnchorCatcherDlg dialog(Opening(), nullptr, "");
+    dialog.InputEdit(AnchorInput::TubingDepth)->setText(QStringLiteral("5600"));
+    EXPECT_TRUE(dialog.Calculate());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(std::isfinite(dialog.GetState().Result(AnchorResult::TotalWeight)));
+}
+
 TEST_F(TubingAnchorCatcherDlg, TakesNoMoreThan195Depths) {
     CTubingAnchorCatcherDlg dialog(Opening(), nullptr, "");
     dialog.RemoveAllButton()->click();
