@@ -7,14 +7,12 @@
 #include "cli/input_error.h"
 #include "cli/result_json.h"
 #include "cli/results_report.h"
+#include "cli/watched_calculation.h"
 #include "design/design_calculation.h"
 #include "engine/calculation_driver.h"
 #include "engine/zelk_calculator_exception.h"
+#include "files/file_io.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -25,22 +23,12 @@ namespace {
 
 using ZelkEngine::CalculationCase;
 
-std::string readFile(const std::string& path) {
-    // A folder opens as a stream that reads nothing; it is no case file.
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        throw InputError("cannot read " + path + ": it is a folder");
+std::string readFile(const std::string& path, std::size_t cap) {
+    files::ReadResult read = files::ReadWholeFile(path, cap);
+    if (!read.ok()) {
+        throw InputError(read.message);
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw InputError("cannot read " + path + ": " + std::strerror(errno));
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        throw InputError("cannot read " + path);
-    }
-    return text.str();
+    return std::move(read.bytes);
 }
 
 void applyJsonCase(const nlohmann::json& object, const std::string& context, CalculationCase& c) {
@@ -72,8 +60,10 @@ CaseKeys singleCaseKeys(const CalculateRequest& request) {
     CaseKeys keys;
     keys.m_assignments = &request.m_assignments;
     if (!request.m_casePath.empty()) {
-        keys.m_objects.emplace_back(ParseJsonText(readFile(request.m_casePath), request.m_casePath),
-                                    request.m_casePath);
+        keys.m_objects.emplace_back(
+            ParseJsonText(readFile(request.m_casePath, files::kMaxCaseFileBytes),
+                          request.m_casePath),
+            request.m_casePath);
     }
     CalculationCase checked = request.m_baseCase;
     keys.Apply(checked);
@@ -86,7 +76,7 @@ struct BatchCase {
 };
 
 std::vector<BatchCase> readBatch(const CalculateRequest& request, const CaseKeys& base) {
-    std::istringstream lines(readFile(request.m_casesPath));
+    std::istringstream lines(readFile(request.m_casesPath, files::kMaxBatchFileBytes));
     std::vector<BatchCase> cases;
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -116,13 +106,13 @@ struct CaseResult {
     std::string m_message;
 };
 
-CaseResult calculate(const CalculateRequest& request, const CaseKeys& keys) {
+CaseResult calculate(const CalculateRequest& request, const CaseKeys& keys, std::ostream& err) {
     CaseResult result;
     if (!request.m_design) {
         result.m_case = request.m_baseCase;
         keys.Apply(result.m_case);
         try {
-            ZelkEngine::Calculate(result.m_case);
+            CalculateWatched(result.m_case, err);
             result.m_succeeded = true;
             result.m_warnings = report::ResultWarnings(result.m_case);
         } catch (const ZelkEngine::ZelkCalculatorException& e) {
@@ -135,6 +125,7 @@ CaseResult calculate(const CalculateRequest& request, const CaseKeys& keys) {
     run.m_design = request.m_design->m_design;
     run.m_options = request.m_design->m_options;
     run.m_adjust = [&keys](CalculationCase& c) { keys.Apply(c); };
+    run.m_engine = [&err](CalculationCase& c) { CalculateWatched(c, err); };
     const design::CalculationOutcome outcome = design::CalculateDesign(run);
     result.m_case = outcome.m_calculation;
     result.m_warnings = outcome.m_warnings;
@@ -146,11 +137,11 @@ CaseResult calculate(const CalculateRequest& request, const CaseKeys& keys) {
     return result;
 }
 
-int runBatch(const CalculateRequest& request, std::ostream& out) {
+int runBatch(const CalculateRequest& request, std::ostream& out, std::ostream& err) {
     const std::vector<BatchCase> cases = readBatch(request, singleCaseKeys(request));
     bool allSucceeded = true;
     for (const BatchCase& entry : cases) {
-        const CaseResult result = calculate(request, entry.m_keys);
+        const CaseResult result = calculate(request, entry.m_keys, err);
         if (result.m_succeeded) {
             out << ResultJsonLine(result.m_case, result.m_warnings, entry.m_id) << '\n';
         } else {
@@ -158,12 +149,16 @@ int runBatch(const CalculateRequest& request, std::ostream& out) {
             allSucceeded = false;
         }
         out.flush();
+        if (!out) {
+            // The results cannot reach their reader: stop rather than calculate for nothing.
+            return kExitOutput;
+        }
     }
     return allSucceeded ? kExitSuccess : kExitEngine;
 }
 
-int runSingle(const CalculateRequest& request, std::ostream& out) {
-    const CaseResult result = calculate(request, singleCaseKeys(request));
+int runSingle(const CalculateRequest& request, std::ostream& out, std::ostream& err) {
+    const CaseResult result = calculate(request, singleCaseKeys(request), err);
     if (!result.m_succeeded) {
         out << (request.m_json ? ErrorJsonLine(result.m_code, result.m_message) : result.m_message)
             << '\n';
@@ -171,7 +166,8 @@ int runSingle(const CalculateRequest& request, std::ostream& out) {
     }
     out << (request.m_json ? ResultJsonLine(result.m_case, result.m_warnings) + "\n"
                            : ResultsReport(result.m_case, result.m_warnings));
-    return kExitSuccess;
+    out.flush();
+    return out ? kExitSuccess : kExitOutput;
 }
 
 }  // namespace
@@ -217,7 +213,8 @@ int RunCalculate(const CalculateRequest& request, std::ostream& out, std::ostrea
     // The text report, and the bounds of the check before calculating, in the chosen units.
     ApplyOutputUnits(request.m_units, request.m_design ? &request.m_design->m_design : nullptr);
     try {
-        return request.m_casesPath.empty() ? runSingle(request, out) : runBatch(request, out);
+        return request.m_casesPath.empty() ? runSingle(request, out, err)
+                                           : runBatch(request, out, err);
     } catch (const InputError& e) {
         err << "zelk-cli calculate: " << e.what() << '\n';
         return kExitUsage;

@@ -49,7 +49,9 @@ std::string FailureMessageAsWindowShows(const design::CalculationOutcome& outcom
 /// input order (each case: base case or design, --case keys, the line's keys, --set). Returns
 /// kExitSuccess, kExitEngine when the engine refused the case (in a batch: any case; the batch goes
 /// on), or kExitUsage for unreadable or malformed input, reported on err as one line before any
-/// calculation.
+/// calculation, or kExitOutput as soon as `out` fails (a batch stops there; the caller, who
+/// knows what `out` is, says why). A calculation estimated above a few seconds writes its
+/// progress on err.
 int RunCalculate(const CalculateRequest& request, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include "app/zelk_options.h"
 #include "cli/design_input.h"
 #include "cli/exit_codes.h"
+#include "cli/watched_calculation.h"
 #include "design/case_builder.h"
 #include "design/design_calculation.h"
 #include "engine/calculation_driver.h"
@@ -97,7 +98,7 @@ int RunConvert(const std::string& input, const std::string& output, std::ostream
         output, files::DesignInDisplayUnits(loaded.m_design, *catalogue), loaded.m_options);
     if (!saved.ok) {
         err << "zelk-cli: " << oneLine(saved.message) << '\n';
-        return kExitUsage;
+        return kExitOutput;
     }
     out << "wrote " << output << '\n';
     return kExitSuccess;
@@ -123,6 +124,7 @@ int RunCompare(const std::string& design, const std::string& cardPath, bool json
     design::CalculationRequest run;
     run.m_design = loaded.m_design;
     run.m_options = loaded.m_options;
+    run.m_engine = [&err](ZelkEngine::CalculationCase& c) { CalculateWatched(c, err); };
     const design::CalculationOutcome outcome = design::CalculateDesign(run);
     if (!outcome.Succeeded()) {
         const std::string message = FailureMessage(outcome);

@@ -4,6 +4,7 @@
 #include "cli/file_commands.h"
 #include "cli/plot_command.h"
 #include "cli/report_command.h"
+#include "cli/watched_calculation.h"
 
 #include <CLI/CLI.hpp>
 
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     cli::registerPlotCommand(app, cli::LoadDesignForCalculation);
 #endif
     cli::registerReportCommand(app);
+    cli::InstallInterruptHandler();
     return cli::runCliApp(app, argc, argv);
 }

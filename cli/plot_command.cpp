@@ -5,6 +5,7 @@
 #include "cli/calculate_runner.h"
 #include "cli/design_input.h"
 #include "cli/exit_codes.h"
+#include "cli/watched_calculation.h"
 #include "design/case_builder.h"
 #include "engine/calculation_case.h"
 #include "engine/calculation_driver.h"
@@ -111,6 +112,7 @@ int RunPlot(const PlotRequest& request, std::ostream& out, std::ostream& err) {
     design::CalculationRequest run;
     run.m_design = loaded.m_design;
     run.m_options = loaded.m_options;
+    run.m_engine = [&err](ZelkEngine::CalculationCase& c) { CalculateWatched(c, err); };
     const design::CalculationOutcome outcome = design::CalculateDesign(run);
     if (!outcome.Succeeded()) {
         const std::string message = FailureMessageAsWindowShows(outcome);
@@ -141,7 +143,8 @@ int RunPlot(const PlotRequest& request, std::ostream& out, std::ostream& err) {
         &error);
     if (!written) {
         err << "zelk-cli: " << error << '\n';
-        return kExitUsage;
+        // An extension the program cannot draw is a usage error; the rest is the output's.
+        return error.find(".png or .svg") != std::string::npos ? kExitUsage : kExitOutput;
     }
     return kExitSuccess;
 }

@@ -5,6 +5,7 @@
 #include "cli/design_input.h"
 #include "cli/exit_codes.h"
 #include "cli/results_report.h"
+#include "cli/watched_calculation.h"
 #include "design/case_builder.h"
 #include "design/design_calculation.h"
 #include "engine/calculation_driver.h"
@@ -56,6 +57,7 @@ int RunReport(const ReportRequest& request, std::ostream& out, std::ostream& err
     design::CalculationRequest run;
     run.m_design = opened.m_design;
     run.m_options = opened.m_options.RoundedForRun();
+    run.m_engine = [&err](ZelkEngine::CalculationCase& c) { CalculateWatched(c, err); };
     const design::CalculationOutcome outcome = design::CalculateDesign(run);
     if (!outcome.Succeeded()) {
         const std::string message = FailureMessageAsWindowShows(outcome);
@@ -77,14 +79,14 @@ int RunReport(const ReportRequest& request, std::ostream& out, std::ostream& err
     if (!request.m_pdfPath.empty()) {
         if (!report::WriteReportPdf(mgr.GetReport(), request.m_pdfPath, &error)) {
             err << "report: " << error << "\n";
-            return kExitUsage;
+            return kExitOutput;
         }
         out << "Wrote " << request.m_pdfPath << "\n";
     }
     if (!request.m_pngPath.empty()) {
         if (!report::WriteReportPng(mgr.GetReport(), request.m_pngPath, request.m_dpi, 0, &error)) {
             err << "report: " << error << "\n";
-            return kExitUsage;
+            return kExitOutput;
         }
         out << "Wrote " << request.m_pngPath << "\n";
     }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,7 +114,21 @@ bool AllFinite(const std::vector<double>& values) {
     return (carries & carryBit) == 0;
 }
 
-void RunSolver(CalculationCase& calculationCase, double ap) {
+WorkEstimate EstimateWork(const CalculationCase& calculationCase) {
+    WorkEstimate estimate;
+    std::string ignored;
+    if (!ValidateInputs(calculationCase, ignored)) {
+        return estimate;
+    }
+    estimate.elements = ElementCountOf(calculationCase);
+    estimate.stepsPerStroke = calculationCase.Settings.NTimeSteps;
+    estimate.strokes = CycleCountOf(calculationCase.Inputs.StrokeRate);
+    estimate.solves =
+        calculationCase.Inputs.CalcSPMFromTargetRate ? 1 + kTypicalTargetRateTrials : 1;
+    return estimate;
+}
+
+void RunSolver(CalculationCase& calculationCase, double ap, ProgressTracker* tracker) {
     std::string message;
     std::int32_t textId = 0;
     if (!ValidateInputs(calculationCase, message, textId)) {
@@ -132,11 +147,19 @@ void RunSolver(CalculationCase& calculationCase, double ap) {
     std::vector<double> stiffness, coupleUp, coupleDown;
     const JunctionElement junction = ElementProperties(
         calculationCase, rods.m_fractions, elementCount, dx, stiffness, coupleUp, coupleDown);
+    if (tracker != nullptr) {
+        tracker->ExpectSolve(CycleCountOf(calculationCase.Inputs.StrokeRate) *
+                             calculationCase.Settings.NTimeSteps * elementCount);
+    }
     SolveWaveEquation(calculationCase, elementCount, dx, coupleUp, coupleDown, stiffness, junction,
-                      torqueFactor, position, positionFraction, ap, rods.m_topArea);
+                      torqueFactor, position, positionFraction, ap, rods.m_topArea, tracker);
 }
 
 void Calculate(CalculationCase& calculationCase) {
+    Calculate(calculationCase, ProgressFunction());
+}
+
+void Calculate(CalculationCase& calculationCase, const ProgressFunction& progress) {
     ZelkInputs& in = calculationCase.Inputs;
     ZelkSettings& set = calculationCase.Settings;
     ZelkResults& out = calculationCase.Results;
@@ -147,9 +170,15 @@ void Calculate(CalculationCase& calculationCase) {
     set.UnitEfficiency = set.UnitEfficiency / 100.0;
     const double efficiency = set.PumpEfficiency;
 
+    std::optional<ProgressTracker> tracker;
+    if (progress) {
+        tracker.emplace(progress, EstimateWork(calculationCase).ElementSteps());
+    }
+    ProgressTracker* const watch = tracker ? &*tracker : nullptr;
+
     out.PumpStroke = in.StrokeLength;
     const double ap = kPi / 4.0 * (in.PumpDiameter * in.PumpDiameter);
-    RunSolver(calculationCase, ap);
+    RunSolver(calculationCase, ap, watch);
 
     if (in.CalcSPMFromTargetRate) {
         const double target = in.TargetRate;
@@ -161,7 +190,7 @@ void Calculate(CalculationCase& calculationCase) {
                 throwTargetNotReached(target, out.ProductionRate);
             }
             in.StrokeRate = strokeRate;
-            RunSolver(calculationCase, ap);
+            RunSolver(calculationCase, ap, watch);
             const double rate = out.ProductionRate;
             if (!std::isfinite(rate) || rate <= 0.0) {
                 throwTargetNotReached(target, rate);

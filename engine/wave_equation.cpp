@@ -55,7 +55,8 @@ void SolveWaveEquation(CalculationCase& calculationCase, std::int32_t elementCou
                        const std::vector<double>& coupleUp, const std::vector<double>& coupleDown,
                        const std::vector<double>& stiffness, const JunctionElement& junction,
                        const std::vector<double>& torqueFactor, std::vector<double>& position,
-                       const std::vector<double>& positionFraction, double ap, double topArea) {
+                       const std::vector<double>& positionFraction, double ap, double topArea,
+                       ProgressTracker* tracker) {
     const ZelkInputs& in = calculationCase.Inputs;
     ZelkSettings& set = calculationCase.Settings;
     ZelkResults& out = calculationCase.Results;
@@ -198,141 +199,159 @@ void SolveWaveEquation(CalculationCase& calculationCase, std::int32_t elementCou
     // of the step before ends with it, so it stays in a register rather than going through memory.
     double topNode = 0.0;
 
+    // Steps between two progress checks: a whole stroke at most, one step at least. The steps
+    // go in runs of that length, so that the step loop itself holds no check.
+    const double checkSteps = ProgressTracker::kCheckInterval / static_cast<double>(m);
+    std::size_t checkEvery = steps;
+    if (tracker != nullptr && checkSteps < static_cast<double>(steps)) {
+        checkEvery = checkSteps < 1.0 ? 1 : static_cast<std::size_t>(checkSteps);
+    }
+
     // 6. Time stepping. No allocation from here to the end of the loops.
     for (std::int32_t cycle = 1; cycle <= cycles; ++cycle) {
         const bool recording = cycle == cycles;
-        for (std::size_t k = 1; k <= steps; ++k) {
-            // Right-hand sides and the forward sweep in one pass over rows 1..M-2.
-            const double surface = surfaceFeet[k];
-            u[0] = surface;
-            const double surfaceTerm = surfaceCouple * surface;
-            double swept = 0.0;
-            double rhsBase = 0.0;
-            if (last > 1) {
-                swept = (a1 * topNode - a0 * u2[1] + u3[1] / dt2 + surfaceTerm) * firstInversePivot;
-                sweep[1] = swept;
-                for (std::size_t j = 2; j < last; ++j) {
-                    const double r = a1 * u1[j] - a0 * u2[j] + u3[j] / dt2;
-                    swept = (r - lower[j] * swept) * inversePivot[j];
-                    sweep[j] = swept;
+        for (std::size_t first = 1; first <= steps; first += checkEvery) {
+            const std::size_t runEnd = steps - first < checkEvery ? steps : first + checkEvery - 1;
+            for (std::size_t k = first; k <= runEnd; ++k) {
+                // Right-hand sides and the forward sweep in one pass over rows 1..M-2.
+                const double surface = surfaceFeet[k];
+                u[0] = surface;
+                const double surfaceTerm = surfaceCouple * surface;
+                double swept = 0.0;
+                double rhsBase = 0.0;
+                if (last > 1) {
+                    swept =
+                        (a1 * topNode - a0 * u2[1] + u3[1] / dt2 + surfaceTerm) * firstInversePivot;
+                    sweep[1] = swept;
+                    for (std::size_t j = 2; j < last; ++j) {
+                        const double r = a1 * u1[j] - a0 * u2[j] + u3[j] / dt2;
+                        swept = (r - lower[j] * swept) * inversePivot[j];
+                        sweep[j] = swept;
+                    }
+                    rhsBase = a1 * u1[last] - a0 * u2[last] + u3[last] / dt2;
+                } else {
+                    rhsBase = a1 * topNode - a0 * u2[1] + u3[1] / dt2 + surfaceTerm;
                 }
-                rhsBase = a1 * u1[last] - a0 * u2[last] + u3[last] / dt2;
-            } else {
-                rhsBase = a1 * topNode - a0 * u2[1] + u3[1] / dt2 + surfaceTerm;
-            }
 
-            double load = 0.0;
-            double uM = 0.0;
-            for (int changes = 0;; ++changes) {
-                const bool transfer =
-                    state == PumpState::BottomTransfer || state == PumpState::TopTransfer;
-                const Row& row = transfer ? transferRow : movingRow;
-                double r = rhsBase;
-                switch (state) {
-                    case PumpState::BottomTransfer:
-                        r -= bottomRhs;
-                        break;
-                    case PumpState::Upstroke:
-                        r += upstrokeRhs;
-                        break;
-                    case PumpState::TopTransfer:
-                        r -= topRhs;
-                        break;
-                    case PumpState::Downstroke:
-                        break;
-                }
-                // With two elements u_{M-2} is the polished rod itself: the pump condition's term
-                // in it is known and belongs on the right-hand side.
-                const double uM1 = last == 1 ? (r - row.m_lowerShift * surface) * row.m_inversePivot
-                                             : (r - row.m_lower * swept) * row.m_inversePivot;
-                u[last] = uM1;
-                double below = uM1;  // kept in a register along the chain
-                for (std::size_t j = last - 1; j >= 1; --j) {
-                    below = sweep[j] - factor[j] * below;
-                    u[j] = below;
-                }
-                topNode = last == 1 ? uM1 : below;
-                const double uM2 = u[last - 1];
-                switch (state) {
-                    case PumpState::BottomTransfer:
-                        uM = (ct * (transferWeight * uM1 - nAbove * uM2) + bottomRest) / q;
-                        break;
-                    case PumpState::Upstroke:
-                        uM = uM1 + (uM1 - uM2) * nAbove / threeNBottom - upstrokeShift;
-                        break;
-                    case PumpState::TopTransfer:
-                        uM = (topRest - ct * (twoDxFo - transferWeight * uM1 + nAbove * uM2)) / q;
-                        break;
-                    case PumpState::Downstroke:
-                        uM = uM1 + (uM1 - uM2) * nAbove / threeNBottom;
-                        break;
-                }
-                u[m] = uM;
+                double load = 0.0;
+                double uM = 0.0;
+                for (int changes = 0;; ++changes) {
+                    const bool transfer =
+                        state == PumpState::BottomTransfer || state == PumpState::TopTransfer;
+                    const Row& row = transfer ? transferRow : movingRow;
+                    double r = rhsBase;
+                    switch (state) {
+                        case PumpState::BottomTransfer:
+                            r -= bottomRhs;
+                            break;
+                        case PumpState::Upstroke:
+                            r += upstrokeRhs;
+                            break;
+                        case PumpState::TopTransfer:
+                            r -= topRhs;
+                            break;
+                        case PumpState::Downstroke:
+                            break;
+                    }
+                    // With two elements u_{M-2} is the polished rod itself: the pump condition's
+                    // term in it is known and belongs on the right-hand side.
+                    const double uM1 = last == 1
+                                           ? (r - row.m_lowerShift * surface) * row.m_inversePivot
+                                           : (r - row.m_lower * swept) * row.m_inversePivot;
+                    u[last] = uM1;
+                    double below = uM1;  // kept in a register along the chain
+                    for (std::size_t j = last - 1; j >= 1; --j) {
+                        below = sweep[j] - factor[j] * below;
+                        u[j] = below;
+                    }
+                    topNode = last == 1 ? uM1 : below;
+                    const double uM2 = u[last - 1];
+                    switch (state) {
+                        case PumpState::BottomTransfer:
+                            uM = (ct * (transferWeight * uM1 - nAbove * uM2) + bottomRest) / q;
+                            break;
+                        case PumpState::Upstroke:
+                            uM = uM1 + (uM1 - uM2) * nAbove / threeNBottom - upstrokeShift;
+                            break;
+                        case PumpState::TopTransfer:
+                            uM = (topRest - ct * (twoDxFo - transferWeight * uM1 + nAbove * uM2)) /
+                                 q;
+                            break;
+                        case PumpState::Downstroke:
+                            uM = uM1 + (uM1 - uM2) * nAbove / threeNBottom;
+                            break;
+                    }
+                    u[m] = uM;
 
-                // Only the two rest states need the pump load from the solution; the moving
-                // states carry a fixed load and test the plunger's direction instead.
-                PumpState next = state;
-                switch (state) {
-                    case PumpState::BottomTransfer:
-                    case PumpState::TopTransfer: {
-                        const double force =
-                            -(threeNBottom * (uM - uM1) - nAbove * (uM1 - uM2)) / twoDx;
-                        load = force;
-                        if (force > fo) {
-                            next = PumpState::Upstroke;
-                        } else if (force < 0.0) {
-                            next = PumpState::Downstroke;
+                    // Only the two rest states need the pump load from the solution; the moving
+                    // states carry a fixed load and test the plunger's direction instead.
+                    PumpState next = state;
+                    switch (state) {
+                        case PumpState::BottomTransfer:
+                        case PumpState::TopTransfer: {
+                            const double force =
+                                -(threeNBottom * (uM - uM1) - nAbove * (uM1 - uM2)) / twoDx;
+                            load = force;
+                            if (force > fo) {
+                                next = PumpState::Upstroke;
+                            } else if (force < 0.0) {
+                                next = PumpState::Downstroke;
+                            }
+                            break;
                         }
+                        case PumpState::Upstroke:
+                            load = fo;
+                            if (uM < u1[m]) {
+                                next = PumpState::TopTransfer;
+                            }
+                            break;
+                        case PumpState::Downstroke:
+                            load = 0.0;
+                            if (uM > u1[m]) {
+                                next = PumpState::BottomTransfer;
+                            }
+                            break;
+                    }
+                    if (next == state || changes == kMaxStateChangesPerStep) {
                         break;
                     }
-                    case PumpState::Upstroke:
-                        load = fo;
-                        if (uM < u1[m]) {
-                            next = PumpState::TopTransfer;
-                        }
-                        break;
-                    case PumpState::Downstroke:
-                        load = 0.0;
-                        if (uM > u1[m]) {
-                            next = PumpState::BottomTransfer;
-                        }
-                        break;
+                    if (next == PumpState::TopTransfer) {
+                        p3 = u1[m];
+                        topRhs = 2.0 * dx * upCoefficient * (p3 - ct * fo) / q;
+                        topRest = twoDx * p3;
+                    } else if (next == PumpState::BottomTransfer) {
+                        p1 = u1[m];
+                        bottomRhs = 2.0 * dx * upCoefficient * p1 / q;
+                        bottomRest = twoDx * p1;
+                    }
+                    state = next;
                 }
-                if (next == state || changes == kMaxStateChangesPerStep) {
-                    break;
-                }
-                if (next == PumpState::TopTransfer) {
-                    p3 = u1[m];
-                    topRhs = 2.0 * dx * upCoefficient * (p3 - ct * fo) / q;
-                    topRest = twoDx * p3;
-                } else if (next == PumpState::BottomTransfer) {
-                    p1 = u1[m];
-                    bottomRhs = 2.0 * dx * upCoefficient * p1 / q;
-                    bottomRest = twoDx * p1;
-                }
-                state = next;
-            }
 
-            if (recording) {
-                pumpVelocity[k] = (3.0 * uM - 4.0 * u1[m] + u2[m]) / twoDt;
-                pumpPosition[k] = 12.0 * uM;
-                pumpLoad[k] = load;
-                double rod = wrf + (3.0 * nTop1 * (u[0] - u[1]) - nTop2 * (u[1] - u[2])) / twoDx;
-                if (!fiberglass) {
-                    rod = rod + sinkerWeight;
+                if (recording) {
+                    pumpVelocity[k] = (3.0 * uM - 4.0 * u1[m] + u2[m]) / twoDt;
+                    pumpPosition[k] = 12.0 * uM;
+                    pumpLoad[k] = load;
+                    double rod =
+                        wrf + (3.0 * nTop1 * (u[0] - u[1]) - nTop2 * (u[1] - u[2])) / twoDx;
+                    if (!fiberglass) {
+                        rod = rod + sinkerWeight;
+                    }
+                    rodLoad[k] = rod;
+                    if (fiberglass) {
+                        junctionUpper[k] = u[junctionElement - 1];
+                        junctionLower[k] = u[junctionElement];
+                    }
                 }
-                rodLoad[k] = rod;
-                if (fiberglass) {
-                    junctionUpper[k] = u[junctionElement - 1];
-                    junctionLower[k] = u[junctionElement];
-                }
+                // The oldest level becomes the next step's new one.
+                double* const oldest = u3;
+                u3 = u2;
+                u2 = u1;
+                u1 = u;
+                u = oldest;
             }
-            // The oldest level becomes the next step's new one.
-            double* const oldest = u3;
-            u3 = u2;
-            u2 = u1;
-            u1 = u;
-            u = oldest;
+            if (tracker != nullptr) {
+                tracker->Advance(static_cast<double>(runEnd - first + 1) * static_cast<double>(m));
+            }
         }
     }
 

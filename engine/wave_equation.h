@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/calculation_progress.h"
 #include "engine/element_properties.h"
 
 #include <cstdint>
@@ -42,11 +43,14 @@ TimeGrid TimeGridOf(const CalculationCase& calculationCase);
 /// Wrf + Fo, PPRL, MPRL, the pump stroke, Sp/S, the production rate and the five load and
 /// motion curves, and runs the torque, rod loading and fiberglass junction analyses on the last
 /// stroke. position (P) is shifted to start from its lowest point. Work arrays are sized before
-/// the time loop; nothing is allocated inside it.
+/// the time loop; nothing is allocated inside it. With a tracker the work done is reported to
+/// it at the end of every stroke and about every ProgressTracker::kCheckInterval element-steps,
+/// and the solve ends with CalculationCancelled when it is told to stop.
 void SolveWaveEquation(CalculationCase& calculationCase, std::int32_t elementCount, double dx,
                        const std::vector<double>& coupleUp, const std::vector<double>& coupleDown,
                        const std::vector<double>& stiffness, const JunctionElement& junction,
                        const std::vector<double>& torqueFactor, std::vector<double>& position,
-                       const std::vector<double>& positionFraction, double ap, double topArea);
+                       const std::vector<double>& positionFraction, double ap, double topArea,
+                       ProgressTracker* tracker = nullptr);
 
 }  // namespace ZelkEngine

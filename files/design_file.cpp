@@ -3,19 +3,14 @@
 #include "app/version.h"
 #include "app/zelk_options.h"
 #include "engine/design_case.h"
+#include "files/file_io.h"
 #include "files/file_number.h"
 #include "files/zelk_parser_dot_net.h"
 #include "files/zelk_parser_v3.h"
 #include "units/number_text.h"
 #include "units/typed_number.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <system_error>
 
@@ -63,17 +58,6 @@ void describeProblem(const std::string& path, const KeyedFileProblem& problem, O
     }
     result.message =
         units::FillTextArguments(DesignRefusalEnglishText(result.textId), result.textArguments);
-}
-
-std::string reason() {
-    return std::strerror(errno);
-}
-
-std::filesystem::path temporaryPathBeside(const std::filesystem::path& target) {
-    std::random_device device;
-    std::ostringstream name;
-    name << '.' << target.filename().string() << '.' << std::hex << device() << ".tmp";
-    return target.parent_path() / name.str();
 }
 
 }  // namespace
@@ -141,18 +125,13 @@ bool StoresRodSizesInDisplayUnits(const std::string& version) {
 OpenResult OpenDesignFile(const std::string& path, ZelkEngine::DesignCase& design,
                           app::ZelkOptions& options) {
     OpenResult result;
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
+    const ReadResult read = ReadWholeFile(path, kMaxDesignFileBytes);
+    if (!read.ok()) {
         result.status = OpenResult::Status::CannotOpen;
-        result.message = "cannot open " + path + ": it is a folder";
+        result.message = read.message;
         return result;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        result.status = OpenResult::Status::CannotOpen;
-        result.message = "cannot open " + path + ": " + reason();
-        return result;
-    }
+    std::istringstream in(read.bytes);
     const std::string firstLine = readFirstLine(in);
     // Read into copies so that a file that turns out to hold nothing changes nothing.
     ZelkEngine::DesignCase readDesign = design;
@@ -169,11 +148,6 @@ OpenResult OpenDesignFile(const std::string& path, ZelkEngine::DesignCase& desig
         result.format = DesignFormat::Legacy;
         CZelkParserDotNet parser;
         found = parser.Parse(in, readDesign, readOptions);
-    }
-    if (in.bad()) {
-        result.status = OpenResult::Status::CannotOpen;
-        result.message = "cannot read " + path + ": " + reason();
-        return result;
     }
     if (problem) {
         result.status = OpenResult::Status::Refused;
@@ -193,47 +167,25 @@ OpenResult OpenDesignFile(const std::string& path, ZelkEngine::DesignCase& desig
 
 SaveResult SaveDesignFile(const std::string& path, const ZelkEngine::DesignCase& design,
                           const app::ZelkOptions& options) {
+    // Lines end with CRLF as the program has always written them; readers accept both.
+    std::ostringstream text;
+    text << VersionLine() << '\n';
+    CZelkParserV3().Write(text, design, options);
+    std::string bytes;
+    for (char c : text.str()) {
+        if (c == '\n') {
+            bytes.push_back('\r');
+        }
+        bytes.push_back(c);
+    }
+    const WriteResult written = WriteFileAtomically(path, bytes);
     SaveResult result;
-    const std::filesystem::path target(path);
-    std::error_code error;
-    if (std::filesystem::is_directory(target, error)) {
-        result.message = "cannot save " + path + ": it is a folder";
-        return result;
+    result.ok = written.ok();
+    result.readOnly = written.status == WriteResult::Status::ReadOnly;
+    if (!written.ok()) {
+        // "cannot write" in the helper's words; a design is saved.
+        result.message = "cannot save" + written.message.substr(std::string("cannot write").size());
     }
-    const std::filesystem::path temporary = temporaryPathBeside(target);
-    {
-        // Lines end with CRLF as the program has always written them; readers accept both.
-        std::ostringstream text;
-        text << VersionLine() << '\n';
-        CZelkParserV3().Write(text, design, options);
-        std::string bytes;
-        for (char c : text.str()) {
-            if (c == '\n') {
-                bytes.push_back('\r');
-            }
-            bytes.push_back(c);
-        }
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            result.message = "cannot save " + path + ": " + reason();
-            return result;
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        out.close();
-        if (!out) {
-            result.message = "cannot save " + path + ": writing failed (" + reason() + ")";
-            std::filesystem::remove(temporary, error);
-            return result;
-        }
-    }
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        result.message = "cannot save " + path + ": " + error.message();
-        std::filesystem::remove(temporary, error);
-        return result;
-    }
-    result.ok = true;
     return result;
 }
 

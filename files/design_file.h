@@ -59,18 +59,21 @@ const std::string& DesignRefusalEnglishText(int textId);
 
 /// Opens a design file of either format into the design case and options, which the caller has
 /// filled with the values that stand for what a legacy file lacks (the window's new design and
-/// the stored options). Numbers of a keyed-text file are in the display units it names.
+/// the stored options). Numbers of a keyed-text file are in the display units it names. A file
+/// larger than kMaxDesignFileBytes is refused unread.
 OpenResult OpenDesignFile(const std::string& path, ZelkEngine::DesignCase& design,
                           app::ZelkOptions& options);
 
 struct SaveResult {
     bool ok = false;
-    std::string message;  ///< why it failed, for the user
+    bool readOnly = false;  ///< the file exists and is read-only; it was not touched
+    std::string message;    ///< why it failed, for the user
 };
 
 /// Writes the design (numbers in the display units it names) and the options as a keyed-text
-/// file. The file is written beside the target under another name, flushed, then put in the
-/// target's place, so a failure at any step leaves an existing file as it was.
+/// file, atomically (see WriteFileAtomically): a failure at any step leaves an existing file as
+/// it was. A read-only file is not overwritten; saving through a symbolic link writes the file
+/// it names.
 SaveResult SaveDesignFile(const std::string& path, const ZelkEngine::DesignCase& design,
                           const app::ZelkOptions& options);
 

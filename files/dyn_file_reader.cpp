@@ -1,11 +1,10 @@
 #include "files/dyn_file_reader.h"
 
+#include "files/file_io.h"
 #include "files/file_number.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <limits>
+#include <sstream>
 #include <string_view>
 
 namespace files {
@@ -140,13 +139,14 @@ DynFile readDynCard(std::istream& in) {
 }
 
 std::optional<DynFile> readDynFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const ReadResult read = ReadWholeFile(path, kMaxCardFileBytes);
+    if (!read.ok()) {
         if (error) {
-            *error = "cannot open " + path + ": " + std::strerror(errno);
+            *error = read.message;
         }
         return std::nullopt;
     }
+    std::istringstream in(read.bytes);
     return readDynCard(in);
 }
 

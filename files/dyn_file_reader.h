@@ -26,7 +26,8 @@ struct DynFile {
 /// Never fails; the caller decides whether a card without points is of use.
 DynFile readDynCard(std::istream& in);
 
-/// Opens and reads a dynamometer file; none (with the reason in error) when it cannot be opened.
+/// Opens and reads a dynamometer file; none (with the reason in error) when it cannot be opened
+/// or is larger than kMaxCardFileBytes.
 std::optional<DynFile> readDynFile(const std::string& path, std::string* error = nullptr);
 
 }  // namespace files

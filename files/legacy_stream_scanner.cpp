@@ -2,6 +2,7 @@
 
 #include "files/text_encoding.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -154,19 +155,29 @@ std::size_t LegacyStreamScanner::readLength() {
     throw Malformed();
 }
 
-std::string LegacyStreamScanner::readBytes(std::size_t count) {
+std::string LegacyMember::FullName() const {
+    std::string name;
+    name.reserve(className.size() + 1 + memberName.size());
+    name.append(className).append(".").append(memberName);
+    return name;
+}
+
+std::string_view LegacyStreamScanner::readBytes(std::size_t count) {
     const std::size_t start = m_pos;
     skip(count);
-    return std::string(m_bytes.substr(start, count));
+    return m_bytes.substr(start, count);
 }
 
-std::string LegacyStreamScanner::readText() {
-    return fileBytesToUtf8(readBytes(readLength()));
+std::string_view LegacyStreamScanner::readText() {
+    m_texts.push_back(fileBytesToUtf8(readBytes(readLength())));
+    return m_texts.back();
 }
 
-void LegacyStreamScanner::store(LegacyMember member) {
-    if (!member.fullName.empty() && member.kind != LegacyMember::Kind::Empty) {
-        m_members.push_back(std::move(member));
+void LegacyStreamScanner::hand(LegacyMember& member, const ClassLayout* owner, std::size_t index) {
+    if (owner != nullptr && member.kind != LegacyMember::Kind::Empty) {
+        member.className = owner->name;
+        member.memberName = owner->memberNames[index];
+        (*m_visit)(member);
     }
 }
 
@@ -269,7 +280,7 @@ void LegacyStreamScanner::skipPrimitives(std::int64_t count, std::uint8_t primit
 
 void LegacyStreamScanner::readElements(std::int64_t count, int depth) {
     while (count > 0) {
-        count -= 1 + readValueRecord(std::string(), depth);
+        count -= 1 + readValueRecord(nullptr, 0, depth);
     }
 }
 
@@ -316,10 +327,10 @@ void LegacyStreamScanner::readArray(std::uint8_t type, int depth, bool elementsF
             primitiveType = readByte();
             break;
         case kSystemClass:
-            readBytes(readLength());
+            skip(readLength());
             break;
         case kClass:
-            readBytes(readLength());
+            skip(readLength());
             readInt32();
             break;
         case kString:
@@ -340,24 +351,29 @@ void LegacyStreamScanner::readArray(std::uint8_t type, int depth, bool elementsF
 std::optional<std::int64_t> LegacyStreamScanner::readMemberValues(const ClassLayout& layout,
                                                                   int depth) {
     std::optional<std::int64_t> enumValue;
-    std::int64_t nullsPending = 0;
-    for (std::size_t i = 0; i < layout.memberNames.size(); ++i) {
-        const std::string fullName = layout.name + "." + layout.memberNames[i];
-        if (nullsPending > 0) {
-            --nullsPending;
-            continue;
-        }
+    const bool isEnum = layout.memberNames.size() == 1 && layout.memberNames[0] == "value__";
+    const std::vector<std::size_t>& members = layout.readMembers;
+    auto it = members.begin();
+    while (it != members.end()) {
+        const std::size_t i = *it;
         if (layout.binaryTypes[i] == kPrimitive) {
             LegacyMember value = readPrimitive(layout.primitiveTypes[i]);
-            if (layout.memberNames.size() == 1 && layout.memberNames[0] == "value__" &&
-                value.kind == LegacyMember::Kind::Integer) {
+            if (isEnum && value.kind == LegacyMember::Kind::Integer) {
                 enumValue = value.integer;
             }
-            value.fullName = fullName;
-            store(std::move(value));
-        } else {
-            nullsPending = readValueRecord(fullName, depth);
+            hand(value, &layout, i);
+            ++it;
+            continue;
         }
+        // A null run covers the members after this one whatever their kind; go straight to
+        // the first member past it.
+        const std::int64_t covered = readValueRecord(&layout, i, depth);
+        const std::size_t remaining = layout.memberNames.size() - i - 1;
+        const std::size_t next =
+            i + 1 +
+            (static_cast<std::uint64_t>(covered) > remaining ? remaining
+                                                             : static_cast<std::size_t>(covered));
+        it = std::lower_bound(it + 1, members.end(), next);
     }
     return enumValue;
 }
@@ -366,8 +382,9 @@ std::optional<std::int64_t> LegacyStreamScanner::readClassRecord(bool hasLibrary
     if (depth > kMaxDepth) {
         throw Malformed();
     }
-    ClassLayout layout;
     const std::int32_t objectId = readInt32();
+    m_layoutStore.emplace_back();
+    ClassLayout& layout = m_layoutStore.back();
     layout.name = readText();
     const std::int32_t memberCount = readInt32();
     if (memberCount < 0) {
@@ -393,10 +410,10 @@ std::optional<std::int64_t> LegacyStreamScanner::readClassRecord(bool hasLibrary
                 layout.primitiveTypes[i] = readByte();
                 break;
             case kSystemClass:
-                readBytes(readLength());
+                skip(readLength());
                 break;
             case kClass:
-                readBytes(readLength());
+                skip(readLength());
                 readInt32();  // library id
                 break;
             default:
@@ -406,7 +423,12 @@ std::optional<std::int64_t> LegacyStreamScanner::readClassRecord(bool hasLibrary
     if (hasLibrary) {
         readInt32();
     }
-    m_layouts[objectId] = layout;
+    for (std::size_t i = 0; i < layout.binaryTypes.size(); ++i) {
+        if (layout.binaryTypes[i] != kPrimitive || layout.primitiveTypes[i] != kNull) {
+            layout.readMembers.push_back(i);
+        }
+    }
+    m_layouts[objectId] = &layout;
     return readMemberValues(layout, depth);
 }
 
@@ -420,18 +442,19 @@ std::optional<std::int64_t> LegacyStreamScanner::readClassWithId(int depth) {
     if (it == m_layouts.end()) {
         throw Malformed();
     }
-    // A copy: a nested record may reuse the id and replace the stored layout while it is read.
-    const ClassLayout layout = it->second;
-    m_layouts[objectId] = layout;
+    // Layouts are never changed once read, so the record shares the one it names; a nested
+    // record that reuses the id only replaces the map's entry.
+    const ClassLayout& layout = *it->second;
+    m_layouts[objectId] = &layout;
     return readMemberValues(layout, depth);
 }
 
-std::int64_t LegacyStreamScanner::readValueRecord(const std::string& fullName, int depth) {
+std::int64_t LegacyStreamScanner::readValueRecord(const ClassLayout* owner, std::size_t index,
+                                                  int depth) {
     if (depth > kMaxDepth) {
         throw Malformed();
     }
     LegacyMember value;
-    value.fullName = fullName;
     const std::uint8_t type = readByte();
     switch (type) {
         case kClassWithId:
@@ -457,7 +480,6 @@ std::int64_t LegacyStreamScanner::readValueRecord(const std::string& fullName, i
         case kMemberPrimitiveTyped: {
             const std::uint8_t primitiveType = readByte();
             value = readPrimitive(primitiveType);
-            value.fullName = fullName;
             break;
         }
         case kMemberReference: {
@@ -492,7 +514,7 @@ std::int64_t LegacyStreamScanner::readValueRecord(const std::string& fullName, i
         default:
             throw Malformed();
     }
-    store(std::move(value));
+    hand(value, owner, index);
     return 0;
 }
 
@@ -534,7 +556,7 @@ void LegacyStreamScanner::readTopRecord(std::uint8_t type) {
             break;
         case kBinaryLibrary:
             skip(4);
-            readBytes(readLength());
+            skip(readLength());
             break;
         case kObjectNullMultiple256:
             skip(1);
@@ -549,9 +571,9 @@ void LegacyStreamScanner::readTopRecord(std::uint8_t type) {
     }
 }
 
-std::vector<LegacyMember> LegacyStreamScanner::Scan() {
+void LegacyStreamScanner::Scan(const Visitor& visit) {
+    m_visit = &visit;
     m_pos = 0;
-    m_members.clear();
     m_layouts.clear();
     m_strings.clear();
     while (m_pos < m_bytes.size()) {
@@ -563,7 +585,7 @@ std::vector<LegacyMember> LegacyStreamScanner::Scan() {
             // Go on after what was read, which keeps the scan linear in the stream's length.
         }
     }
-    return std::move(m_members);
+    m_visit = nullptr;
 }
 
 }  // namespace files

@@ -5,8 +5,10 @@
 #include "engine/rod_sizes.h"
 #include "engine/tubing_table.h"
 #include "engine/unit_types.h"
+#include "files/file_io.h"
 #include "files/file_number.h"
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -18,9 +20,6 @@ namespace {
 
 using ZelkEngine::DesignCase;
 using Kind = LegacyMember::Kind;
-
-// Largest design file this reader takes in; the genuine ones are a few kilobytes.
-constexpr std::streamsize kMaxLegacyFileBytes = 16 * 1024 * 1024;
 
 bool asReal(const LegacyMember& m, double& value) {
     switch (m.kind) {
@@ -64,76 +63,82 @@ bool asBoolean(const LegacyMember& m, bool& value) {
     return false;
 }
 
+// Where the members go. Texts are copied once, at the end: a stream can refer to one long
+// string from any number of members.
+struct Target {
+    DesignCase& d;
+    app::ZelkOptions& o;
+    std::vector<std::pair<std::string DesignCase::*, std::string_view>> texts;
+};
+
 // A member's value goes into its field only when it has the kind the old engine wrote.
-using Store = std::function<bool(const LegacyMember&, DesignCase&, app::ZelkOptions&)>;
+using Store = std::function<bool(const LegacyMember&, Target&)>;
 
 Store real(double DesignCase::*field) {
-    return [field](const LegacyMember& m, DesignCase& d, app::ZelkOptions&) {
-        return asReal(m, d.*field);
-    };
+    return [field](const LegacyMember& m, Target& t) { return asReal(m, t.d.*field); };
 }
 
 Store int32(std::int32_t DesignCase::*field) {
-    return [field](const LegacyMember& m, DesignCase& d, app::ZelkOptions&) {
-        return asInt32(m, d.*field);
-    };
+    return [field](const LegacyMember& m, Target& t) { return asInt32(m, t.d.*field); };
 }
 
 // A setting that is both the design's value and the options' default for new tests; efficiencies
 // were held as fractions.
 Store setting(double DesignCase::*field, double app::ZelkOptions::*option, double scale) {
-    return [=](const LegacyMember& m, DesignCase& d, app::ZelkOptions& o) {
+    return [=](const LegacyMember& m, Target& t) {
         double value = 0.0;
         if (!asReal(m, value)) {
             return false;
         }
-        d.*field = value * scale;
-        o.*option = value * scale;
+        t.d.*field = value * scale;
+        t.o.*option = value * scale;
         return true;
     };
 }
 
 Store optionReal(double app::ZelkOptions::*option) {
-    return [option](const LegacyMember& m, DesignCase&, app::ZelkOptions& o) {
-        return asReal(m, o.*option);
-    };
+    return [option](const LegacyMember& m, Target& t) { return asReal(m, t.o.*option); };
 }
 
 Store optionTimeSteps() {
-    return [](const LegacyMember& m, DesignCase&, app::ZelkOptions& o) {
+    return [](const LegacyMember& m, Target& t) {
         std::int32_t value = 0;
         if (!asInt32(m, value)) {
             return false;
         }
-        o.numberOfTimeSteps = value;
+        t.o.numberOfTimeSteps = value;
         return true;
     };
 }
 
 Store optionElements() {
-    return [](const LegacyMember& m, DesignCase&, app::ZelkOptions& o) {
-        return asInt32(m, o.minimumNumberOfElements);
-    };
+    return [](const LegacyMember& m, Target& t) { return asInt32(m, t.o.minimumNumberOfElements); };
 }
 
 Store text(std::string DesignCase::*field) {
-    return [field](const LegacyMember& m, DesignCase& d, app::ZelkOptions&) {
+    return [field](const LegacyMember& m, Target& t) {
         if (m.kind != Kind::Text) {
             return false;
         }
-        d.*field = m.text;
+        for (auto& [pending, value] : t.texts) {
+            if (pending == field) {
+                value = m.text;
+                return true;
+            }
+        }
+        t.texts.emplace_back(field, m.text);
         return true;
     };
 }
 
 // An index into a table of diameters; an index outside the table leaves the field as it was.
 Store sizeIndex(double DesignCase::*field, const std::vector<ZelkEngine::RodSize>& table) {
-    return [field, &table](const LegacyMember& m, DesignCase& d, app::ZelkOptions&) {
+    return [field, &table](const LegacyMember& m, Target& t) {
         std::int64_t index = 0;
         if (!asInteger(m, index) || index < 0 || index >= static_cast<std::int64_t>(table.size())) {
             return false;
         }
-        d.*field = table[static_cast<std::size_t>(index)].m_diameter;
+        t.d.*field = table[static_cast<std::size_t>(index)].m_diameter;
         return true;
     };
 }
@@ -143,16 +148,16 @@ const std::unordered_map<std::string, Store>& memberTable() {
     static const std::unordered_map<std::string, Store> table = {
         {"ZelkEngine.ZelkInputs.Title", text(&DesignCase::m_title)},
         {"ZelkEngine.ZelkInputs.UnitType",
-         [](const LegacyMember& m, DesignCase& d, O&) {
+         [](const LegacyMember& m, Target& t) {
              std::int64_t code = 0;
              if (!asInteger(m, code)) {
                  return false;
              }
              // Any value outside the four types gives the empty name, which the calculation
              // reports as an invalid unit type.
-             d.m_unitTypeName = (code >= 0 && code < ZelkEngine::kUnitTypeCount)
-                                    ? ZelkEngine::UnitTypeName(static_cast<std::int32_t>(code))
-                                    : std::string();
+             t.d.m_unitTypeName = (code >= 0 && code < ZelkEngine::kUnitTypeCount)
+                                      ? ZelkEngine::UnitTypeName(static_cast<std::int32_t>(code))
+                                      : std::string();
              return true;
          }},
         {"ZelkEngine.ZelkInputs.Depth", real(&DesignCase::m_pumpDepth)},
@@ -162,17 +167,17 @@ const std::unordered_map<std::string, Store>& memberTable() {
         {"ZelkEngine.ZelkInputs.TubingID", real(&DesignCase::m_tubingID)},
         {"ZelkEngine.ZelkInputs.TubingOD", real(&DesignCase::m_tubingOD)},
         {"ZelkEngine.ZelkInputs.TubingKey",
-         [](const LegacyMember& m, DesignCase& d, O&) {
+         [](const LegacyMember& m, Target& t) {
              std::int64_t row = 0;
              if (!asInteger(m, row) || row < 0 || row >= ZelkEngine::kTubingSizeCount) {
                  return false;
              }
-             d.m_tubingWeight =
+             t.d.m_tubingWeight =
                  ZelkEngine::TubingSizes()[static_cast<std::size_t>(row)].m_nominalWeight;
              return true;
          }},
         {"ZelkEngine.ZelkInputs.AnchoredTubing",
-         [](const LegacyMember& m, DesignCase& d, O&) { return asBoolean(m, d.m_anchoredTubing); }},
+         [](const LegacyMember& m, Target& t) { return asBoolean(m, t.d.m_anchoredTubing); }},
         {"ZelkEngine.ZelkInputs.RodType", int32(&DesignCase::m_rodType)},
         {"ZelkEngine.ZelkInputs.RodNumber", int32(&DesignCase::m_rodNumber)},
         {"ZelkEngine.ZelkInputs.RodGrade", text(&DesignCase::m_rodGrade)},
@@ -183,12 +188,12 @@ const std::unordered_map<std::string, Store>& memberTable() {
          sizeIndex(&DesignCase::m_steelSize, ZelkEngine::SteelRodSizes())},
         {"ZelkEngine.ZelkInputs.StrokeRate", real(&DesignCase::m_strokeRate)},
         {"ZelkEngine.ZelkInputs.CalcSPMFromTargetRate",
-         [](const LegacyMember& m, DesignCase& d, O&) {
+         [](const LegacyMember& m, Target& t) {
              bool fromTargetRate = false;
              if (!asBoolean(m, fromTargetRate)) {
                  return false;
              }
-             d.m_calculationType = fromTargetRate ? 1 : 0;
+             t.d.m_calculationType = fromTargetRate ? 1 : 0;
              return true;
          }},
         {"ZelkEngine.ZelkSettings.PumpEfficiency",
@@ -210,12 +215,12 @@ const std::unordered_map<std::string, Store>& memberTable() {
         {"ZelkEngine.ZelkSettings.PumpInletPressure", real(&DesignCase::m_pumpIntakePressure)},
         {"ZelkEngine.ZelkSettings.MinElements", optionElements()},
         {"ZelkEngine.ZelkSettings.PressureType",
-         [](const LegacyMember& m, DesignCase& d, O&) {
+         [](const LegacyMember& m, Target& t) {
              std::int64_t type = 0;
              if (!asInteger(m, type)) {
                  return false;
              }
-             d.m_pumpIntakePressureEntered = type != 1;
+             t.d.m_pumpIntakePressureEntered = type != 1;
              return true;
          }},
         {"ZelkEngine.ZelkSettings.ProductivityIndex", real(&DesignCase::m_productivityIndex)},
@@ -229,19 +234,51 @@ const std::unordered_map<std::string, Store>& memberTable() {
     return table;
 }
 
+/// Takes the members one by one as the scanner finds them, then copies the texts.
+class MemberApplier {
+public:
+    MemberApplier(DesignCase& design, app::ZelkOptions& options) : m_target{design, options, {}} {
+        for (const auto& entry : memberTable()) {
+            m_longestName = std::max(m_longestName, entry.first.size());
+        }
+    }
+
+    void Take(const LegacyMember& member) {
+        // A name longer than every known one cannot be known; checking that first keeps a
+        // stream of members with huge names from costing their length each time.
+        if (member.className.size() + 1 + member.memberName.size() > m_longestName) {
+            return;
+        }
+        const auto& table = memberTable();
+        const auto it = table.find(member.FullName());
+        if (it != table.end() && it->second(member, m_target)) {
+            ++m_known;
+        }
+    }
+
+    int Finish() {
+        for (const auto& [field, text] : m_target.texts) {
+            m_target.d.*field = std::string(text);
+        }
+        m_target.texts.clear();
+        return m_known;
+    }
+
+private:
+    Target m_target;
+    std::size_t m_longestName = 0;
+    int m_known = 0;
+};
+
 }  // namespace
 
 int CZelkParserDotNet::Apply(const std::vector<LegacyMember>& members, DesignCase& design,
                              app::ZelkOptions& options) {
-    const auto& table = memberTable();
-    int known = 0;
+    MemberApplier applier(design, options);
     for (const LegacyMember& member : members) {
-        const auto it = table.find(member.fullName);
-        if (it != table.end() && it->second(member, design, options)) {
-            ++known;
-        }
+        applier.Take(member);
     }
-    return known;
+    return applier.Finish();
 }
 
 bool CZelkParserDotNet::Parse(std::istream& in, DesignCase& design, app::ZelkOptions& options) {
@@ -250,13 +287,19 @@ bool CZelkParserDotNet::Parse(std::istream& in, DesignCase& design, app::ZelkOpt
     in.clear();
     std::string bytes;
     char buffer[65536];
-    while (in && static_cast<std::streamsize>(bytes.size()) < kMaxLegacyFileBytes) {
+    while (in && bytes.size() <= kMaxDesignFileBytes) {
         in.read(buffer, sizeof buffer);
         bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
     }
+    if (bytes.size() > kMaxDesignFileBytes) {
+        return false;  // no design file is this large
+    }
+    MemberApplier applier(design, options);
+    LegacyStreamScanner scanner(bytes);
+    scanner.Scan([&applier](const LegacyMember& member) { applier.Take(member); });
     // The old engine's numbers are in the window's internal units and its files carry no
     // version, so the sizes count as stored in internal units.
-    const int known = Apply(LegacyStreamScanner(bytes).Scan(), design, options);
+    const int known = applier.Finish();
     if (known > 0) {
         design.m_version.clear();
     }

@@ -22,6 +22,15 @@ void runCalculation(ZelkEngine::CalculationCase& calculationCase) {
     }
 }
 
+void runWatchedCalculation(ZelkEngine::CalculationCase& calculationCase,
+                           const ZelkEngine::ProgressFunction& progress) {
+    if (runner()) {
+        runner()(calculationCase);
+    } else {
+        ZelkEngine::Calculate(calculationCase, progress);
+    }
+}
+
 void setCalculationRunner(CalculationRunner r) {
     runner() = std::move(r);
 }

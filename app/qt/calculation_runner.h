@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/calculation_progress.h"
+
 #include <functional>
 
 namespace ZelkEngine {
@@ -13,6 +15,10 @@ using CalculationRunner = std::function<void(ZelkEngine::CalculationCase&)>;
 
 /// The engine's Calculate unless a test has put another runner in its place.
 void runCalculation(ZelkEngine::CalculationCase& calculationCase);
+/// The same with a progress function, on whatever thread calls it (the window's Calculate runs
+/// it on a worker): the runner of a test, or the engine's Calculate reporting to `progress`.
+void runWatchedCalculation(ZelkEngine::CalculationCase& calculationCase,
+                           const ZelkEngine::ProgressFunction& progress);
 /// Replaces the runner (tests provoke engine failures this way); an empty one restores the engine.
 void setCalculationRunner(CalculationRunner runner);
 

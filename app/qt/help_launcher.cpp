@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace app {
 
@@ -23,11 +25,13 @@ QString HelpLauncher::open() {
                                  : QStringLiteral(":/help/zelk_help.html");
     const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("Zelk.html"));
     QFile source(resource);
-    if (source.open(QIODevice::ReadOnly)) {
+    // The temporary folder is shared: a link placed there by someone else must not lead the
+    // write to another file. The guide is written whole or not at all.
+    if (source.open(QIODevice::ReadOnly) && !QFileInfo(path).isSymLink()) {
         const QByteArray bytes = source.readAll();
-        QFile target(path);
-        if (target.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            target.write(bytes);
+        QSaveFile target(path);
+        if (target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size()) {
+            target.commit();
         }
     }
     const QUrl url = QUrl::fromLocalFile(path);

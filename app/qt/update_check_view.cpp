@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPushButton>
 
 namespace app {
 
@@ -23,7 +24,7 @@ QUrl webAddress(const std::string& address) {
     }
     const QUrl url(toQString(address), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() ||
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         return QUrl();
     }
@@ -33,14 +34,18 @@ QUrl webAddress(const std::string& address) {
 }  // namespace
 
 CUpdateCheckView::CUpdateCheckView(CAboutDlg& about, UpdateServer server, QObject* parent)
-    : QObject(parent),
-      m_about(about),
-      m_manager(std::make_unique<CSWUpdateMgr>(std::move(server))) {
+    : QObject(parent), m_about(about), m_manager(std::make_unique<CSWUpdateMgr>(server)) {
     // Links are opened here, after the address has been checked, never by the label itself.
     m_about.linkLine()->setOpenExternalLinks(false);
     connect(m_about.linkLine(), &QLabel::linkActivated, this, [this] { openLink(); });
     connect(&m_about, &CAboutDlg::updateCheckRequested, this, &CUpdateCheckView::start);
     connect(&m_about, &CAboutDlg::closing, this, [this] { m_manager->Stop(); });
+    m_configured = server.IsConfigured();
+    m_about.updateButton()->setEnabled(m_configured);
+    if (!m_configured) {
+        m_about.statusLine()->setText(uiText(5251));
+        m_about.statusLine()->show();
+    }
 }
 
 CUpdateCheckView::~CUpdateCheckView() {
@@ -52,6 +57,9 @@ void CUpdateCheckView::setOpener(Opener function) {
 }
 
 void CUpdateCheckView::start() {
+    if (!m_configured) {
+        return;
+    }
     // Called on the worker thread, never after the manager is stopped or destroyed (both happen
     // before this view goes away): it only posts the news to the user-interface thread.
     const bool started = m_manager->Start(

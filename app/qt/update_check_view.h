@@ -16,7 +16,8 @@ class CAboutDlg;
 /// line follows it and, when a newer release exists, the link line offers its download address.
 /// Only an http or https address is offered as a link; any other text is shown as plain text and
 /// never handed to the system. Closing the box stops a running check; destroying the view waits
-/// for it at most 3.5 seconds.
+/// for it at most 3.5 seconds. Without a configured server the box says so and its button is
+/// greyed.
 class CUpdateCheckView : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +40,7 @@ private:
     void openLink();
 
     CAboutDlg& m_about;
+    bool m_configured = false;
     std::unique_ptr<CSWUpdateMgr> m_manager;
     QUrl m_address;
 };

@@ -58,7 +58,8 @@ public:
     bool openDesignWithoutCalculating(const QString& path);
     /// File > Open without the dialog: reads, shows and calculates the design.
     bool openDesign(const QString& path);
-    /// File > Save without the dialog; false (with the reason shown) when writing failed.
+    /// File > Save without the dialog; false (with the reason shown) when writing failed. A
+    /// read-only file is left as it is, and the user may choose another file instead.
     bool saveDesign(const QString& path);
     /// Writes the sucker rod report of the shown results to a one-page PDF file; a failure is
     /// shown with its reason and returns false.
@@ -117,6 +118,10 @@ public:
     /// result cancels the command.
     using DynFileChooser = std::function<QString(QWidget* parent, const QString& filter)>;
     static void setDynFileChooser(DynFileChooser chooser);
+    /// Chooses the file of File > Save (a save dialog by default, proposing `suggested`); an
+    /// empty result cancels the command.
+    using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+    static void setSaveFileChooser(SaveFileChooser chooser);
     /// Runs the comparison dialog in place of its modal loop (tests); none restores exec().
     using CompareDialogRunner = std::function<void(files::CDynFileCompareDlg&)>;
     static void setCompareDialogRunner(CompareDialogRunner runner);
@@ -198,6 +203,7 @@ private:
     /// Recomputes a linked pump efficiency; false when it is not usable, which stops Calculate.
     bool slippageUpdate();
     bool readDesignFile(const QString& path, bool calculateAfter);
+    QString chooseSavePath();
     /// Adds or replaces the measured card on the card plot from the raw lists.
     void refreshOverlayCurve();
 

@@ -2,6 +2,7 @@
 // the inputs, the stroke-rate and target-rate steps, and the results and plots shown after it.
 #include "app/qt/calculate_button.h"
 #include "app/qt/calculation_runner.h"
+#include "app/qt/calculation_session.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/main_menu.h"
 #include "app/qt/message_service.h"
@@ -15,6 +16,8 @@
 #include "app/window/calculation_error_text.h"
 #include "design/case_builder.h"
 #include "design/design_calculation.h"
+#include "engine/calculation_driver.h"
+#include "engine/calculation_progress.h"
 #include "engine/zelk_calculator_exception.h"
 #include "report/result_warnings.h"
 #include "report/shown_results.h"
@@ -22,7 +25,9 @@
 #include "units/qt/ex_edit.h"
 #include "units/typed_number.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -34,6 +39,44 @@ namespace {
 
 double number(const QString& text) {
     return units::TypedValue(fromQString(text));
+}
+
+// The whole calculation of the design, passes and slippage runs included, in the window's
+// calculation session: on a worker thread when it is long, with one progress over all its
+// engine runs. It works on plain data only; the window applies the outcome afterwards.
+design::CalculationOutcome calculateDesign(design::CalculationRequest request) {
+    CalculationSession* session = CalculationSession::current();
+    if (session == nullptr) {
+        request.m_engine = runCalculation;
+        return design::CalculateDesign(request);
+    }
+    const ZelkEngine::DesignCase& d = request.m_design;
+    const int engineRuns =
+        design::CalculationPassCount(d.m_useSlippageCalculator, d.m_calculationType == 1,
+                                     !d.m_pumpIntakePressureEntered) *
+        (d.m_useSlippageCalculator ? 2 : 1);
+    const double estimated =
+        engineRuns *
+        ZelkEngine::EstimateWork(design::BuildCalculationCase(d, request.m_options)).ElementSteps();
+    design::CalculationOutcome outcome;
+    session->run(
+        [&](const ZelkEngine::ProgressFunction& progress) {
+            double finished = 0.0;
+            request.m_engine = [&](ZelkEngine::CalculationCase& c) {
+                double doneHere = 0.0;
+                runWatchedCalculation(c, [&](const ZelkEngine::CalculationProgress& p) {
+                    doneHere = p.done;
+                    ZelkEngine::CalculationProgress whole;
+                    whole.done = finished + p.done;
+                    whole.estimated = std::max(estimated, finished + p.estimated);
+                    return progress(whole);
+                });
+                finished += doneHere;
+            };
+            outcome = design::CalculateDesign(request);
+        },
+        estimated);
+    return outcome;
 }
 
 }  // namespace
@@ -72,7 +115,13 @@ bool CZelkDlg::calculate() {
     if (!commitControls(true)) {
         return false;
     }
-    if (!runCalculation()) {
+    try {
+        CalculationSession session(this);
+        if (!runCalculation()) {
+            return false;
+        }
+    } catch (const ZelkEngine::CalculationCancelled&) {
+        // Nothing of a cancelled calculation reached the inputs or the results on show.
         return false;
     }
     m_hasResults = true;
@@ -107,8 +156,7 @@ bool CZelkDlg::runCalculation() {
     design::CalculationRequest request;
     request.m_design = designFromControls();
     request.m_options = m_options;
-    request.m_engine = app::runCalculation;
-    const design::CalculationOutcome outcome = design::CalculateDesign(request);
+    const design::CalculationOutcome outcome = calculateDesign(std::move(request));
     // Linked and fed-back values stay in the inputs, also when a later pass failed.
     applyCalculatedDesign(outcome.m_design);
     switch (outcome.m_failure) {

@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -68,6 +69,11 @@ std::vector<double> range(double first, double last, double step) {
         values.push_back(v);
     }
     return values;
+}
+
+CZelkDlg::SaveFileChooser& saveFileChooser() {
+    static CZelkDlg::SaveFileChooser chooser;
+    return chooser;
 }
 
 }  // namespace
@@ -280,11 +286,22 @@ void CZelkDlg::onFileOpen() {
     }
 }
 
-void CZelkDlg::onFileSave() {
+void CZelkDlg::setSaveFileChooser(SaveFileChooser chooser) {
+    saveFileChooser() = std::move(chooser);
+}
+
+QString CZelkDlg::chooseSavePath() {
     const QString title = m_inputs->title->text().trimmed();
-    const QString path = QFileDialog::getSaveFileName(
-        this, QString(), title.isEmpty() ? QString() : title + QStringLiteral(".zlk"),
-        QStringLiteral("Zelk Files (*.zlk);;All Files (*.*)"));
+    const QString suggested = title.isEmpty() ? QString() : title + QStringLiteral(".zlk");
+    if (saveFileChooser()) {
+        return saveFileChooser()(this, suggested);
+    }
+    return QFileDialog::getSaveFileName(this, QString(), suggested,
+                                        QStringLiteral("Zelk Files (*.zlk);;All Files (*.*)"));
+}
+
+void CZelkDlg::onFileSave() {
+    const QString path = chooseSavePath();
     if (!path.isEmpty()) {
         saveDesign(path);
     }
@@ -334,6 +351,16 @@ bool CZelkDlg::saveDesign(const QString& path) {
         design = files::DesignInDisplayUnits(design, *catalogue);
     }
     const files::SaveResult result = files::SaveDesignFile(fromQString(path), design, m_options);
+    if (result.readOnly) {
+        const QMessageBox::StandardButton answer = MessageService::show(
+            this, uiFormat(5250, {fromQString(QFileInfo(path).fileName())}), QString(),
+            MessageService::Icon::Question, QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            return false;
+        }
+        const QString other = chooseSavePath();
+        return !other.isEmpty() && saveDesign(other);
+    }
     if (!result.ok) {
         MessageService::show(this, toQString(result.message), uiText(238),
                              MessageService::Icon::Stop);

@@ -1,5 +1,6 @@
 #include "app/update/sw_update_mgr.h"
 
+#include "app/update/update_server_config.h"
 #include "units/preferences_store.h"
 
 #include <condition_variable>
@@ -17,6 +18,10 @@ constexpr int kAttempts = 3;
 constexpr milliseconds kRetryPause{1000};
 constexpr long kTimeoutMs = 3000;
 constexpr long kTimeoutSeconds = 3;
+/// No request (connection and log-on included) may take longer than this, whatever the server
+/// does: connecting, each reply and each pause in a transfer have 3 s, and a server that
+/// trickles its data slowly is stopped here.
+constexpr long kRequestLimitMs = 10000;
 constexpr milliseconds kPollStep{50};
 /// The update file is two short lines; anything much larger is not one.
 constexpr std::size_t kMaxFileBytes = 64 * 1024;
@@ -141,8 +146,6 @@ public:
         Sink sink{std::string(), kMaxFileBytes};
         prepare(m_base + path, sink);
         curl_easy_setopt(m_easy, CURLOPT_TRANSFERTEXT, 0L);
-        curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, kTimeoutSeconds);
         const CURLcode code = perform();
         content = sink.data;
         return code;
@@ -161,8 +164,14 @@ private:
         curl_easy_setopt(m_easy, CURLOPT_PASSWORD, m_password.c_str());
         curl_easy_setopt(m_easy, CURLOPT_USERAGENT, "Test update session");
         curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
+        // Every step has its time-out: the connection, each reply of the server, each pause of a
+        // listing or a transfer (less than a byte a second for 3 s), the whole request.
         curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT_MS, kTimeoutMs);
         curl_easy_setopt(m_easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, kTimeoutSeconds);
+        curl_easy_setopt(m_easy, CURLOPT_ACCEPTTIMEOUT_MS, kTimeoutMs);
+        curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, kTimeoutSeconds);
+        curl_easy_setopt(m_easy, CURLOPT_TIMEOUT_MS, kRequestLimitMs);
         // Passive mode, with the data connection going to the host of the control connection
         // whatever address the server announces.
         curl_easy_setopt(m_easy, CURLOPT_FTPPORT, nullptr);
@@ -322,11 +331,21 @@ void runCheck(const std::shared_ptr<CSWUpdateMgr::State>& state) {
 
 }  // namespace
 
-UpdateServer CSWUpdateMgr::ServerFromPreferences(const units::PreferencesStore& store) {
+UpdateServer CSWUpdateMgr::BuiltInServer() {
     UpdateServer server;
-    server.host = store.getString(kServerKey, kDefaultServer);
-    server.password = store.getString(kPasswordKey, kDefaultPassword);
-    const std::int32_t port = store.getInt(kServerPortKey, 21);
+    server.host = kBuiltInUpdateHost;
+    server.port = kBuiltInUpdatePort;
+    server.password = kBuiltInUpdatePassword;
+    return server;
+}
+
+UpdateServer CSWUpdateMgr::ServerFromPreferences(const units::PreferencesStore& store) {
+    const UpdateServer builtIn = BuiltInServer();
+    UpdateServer server;
+    server.host = store.getString(kServerKey, builtIn.host);
+    const bool isBuiltInHost = server.host == builtIn.host;
+    server.password = store.getString(kPasswordKey, isBuiltInHost ? builtIn.password : "");
+    const std::int32_t port = store.getInt(kServerPortKey, isBuiltInHost ? builtIn.port : 21);
     server.port = port >= 1 && port <= 65535 ? port : 21;
     return server;
 }

@@ -15,11 +15,14 @@ class PreferencesStore;
 
 namespace app {
 
-/// Where the update file is fetched from. The host may be a name or an IPv4 address.
+/// Where the update file is fetched from. The host may be a name or an IPv4 address; without a
+/// host, update checking is not configured.
 struct UpdateServer {
     std::string host;
     std::int32_t port = 21;
     std::string password;
+
+    bool IsConfigured() const { return !host.empty(); }
 };
 
 /// The update check: logs on to the update server by FTP (passive mode), fetches the update
@@ -44,12 +47,10 @@ public:
     static constexpr const char* kRemoteFolder = "Zelk_Updates";
     static constexpr const char* kRemoteFile = "ZelkUpdateCheck.txt";
     static constexpr const char* kUserName = "zelkupdate";
-    /// Preference keys that point the check at another server.
+    /// Preference keys that point the check at a server (in place of the one built in).
     static constexpr const char* kServerKey = "UpdateServer";
     static constexpr const char* kServerPortKey = "UpdateServerPort";
     static constexpr const char* kPasswordKey = "UpdatePassword";
-    static constexpr const char* kDefaultServer = "ftp.brantwick.com";
-    static constexpr const char* kDefaultPassword = "zelkcheckup314";
     /// How long the owner waits for a running check when it is destroyed.
     static constexpr std::chrono::milliseconds kCloseWait{3500};
 
@@ -62,7 +63,12 @@ public:
 
     using NotifyFunction = std::function<void()>;
 
-    /// The server of the preferences, or the built-in one where nothing (or a bad port) is stored.
+    /// The server the build names (CMake cache variables ZELK_UPDATE_SERVER, ZELK_UPDATE_PORT
+    /// and ZELK_UPDATE_PASSWORD); without one, none is configured.
+    static UpdateServer BuiltInServer();
+    /// The server of the preferences, or the built-in one where no host is stored. The built-in
+    /// password goes only to the built-in host: a host of the preferences gets the password of
+    /// the preferences, or none. A bad port stored is taken as 21.
     static UpdateServer ServerFromPreferences(const units::PreferencesStore& store);
 
     explicit CSWUpdateMgr(UpdateServer server);

@@ -104,8 +104,17 @@ bool IsWebAddress(const std::string& address) {
         }
     }
     // A host must follow: not empty, and not starting with a path, query or user part.
-    return hostStart < address.size() &&
-           std::string("/?#@:").find(address[hostStart]) == std::string::npos;
+    if (hostStart >= address.size() ||
+        std::string("/?#@:").find(address[hostStart]) != std::string::npos) {
+        return false;
+    }
+    // No user information before the host ("http://name@host"): the text shown would not be
+    // the host the browser goes to.
+    const std::size_t authorityEnd = address.find_first_of("/?#", hostStart);
+    const std::string authority =
+        address.substr(hostStart, authorityEnd == std::string::npos ? std::string::npos
+                                                                    : authorityEnd - hostStart);
+    return authority.find('@') == std::string::npos && authority.find('\\') == std::string::npos;
 }
 
 }  // namespace app

@@ -32,8 +32,9 @@ bool IsNewerVersion(const UpdateVersion& candidate, const UpdateVersion& current
 /// Line ends may be "\n" or "\r\n"; a UTF-8 byte order mark before the version is skipped.
 std::optional<UpdateFile> ParseUpdateFile(const std::string& content);
 
-/// True only for an absolute http or https address with a host and without blanks or control
-/// characters: the only kind of download address the about box hands to the system.
+/// True only for an absolute http or https address with a host, without user information
+/// before the host ("http://name@host") and without blanks or control characters: the only kind
+/// of download address the about box hands to the system.
 bool IsWebAddress(const std::string& address);
 
 }  // namespace app

@@ -14,7 +14,6 @@
 #include "units/units_manager.h"
 
 #include <cmath>
-#include <filesystem>
 #include <system_error>
 
 #include <QCheckBox>
@@ -229,23 +228,8 @@ bool CDiagnosticDlg::exportPdf(const QString& path, std::string& error) {
     report::CDiagnosticReportMgr mgr;
     fillReport(mgr);
     mgr.PrepareAndBuild();
-    // A report half written over an existing file would lose it: the PDF goes to a temporary
-    // file beside the target and takes its name only once complete.
-    const std::filesystem::path target = std::filesystem::u8path(path.toStdString());
-    std::filesystem::path temporary = target;
-    temporary += ".part";
-    bool written = report::WriteReportPdf(mgr.GetReport(), temporary.u8string(), &error);
-    std::error_code code;
-    if (written) {
-        std::filesystem::rename(temporary, target, code);
-        if (code) {
-            written = false;
-            error = "Cannot write the PDF file \"" + path.toStdString() + "\": " + code.message();
-        }
-    }
-    if (!written) {
-        std::filesystem::remove(temporary, code);
-    }
+    // The writer keeps an existing file whole when the new one cannot be written completely.
+    const bool written = report::WriteReportPdf(mgr.GetReport(), path.toStdString(), &error);
     redrawPlot();
     return written;
 }

@@ -7,9 +7,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const auto members = files::LegacyStreamScanner(bytes).Scan();
-    // Every member found carries a name and takes at least one byte of the stream.
-    if (members.size() > size) {
+    // Every member found takes at least one byte of the stream.
+    std::size_t members = 0;
+    files::LegacyStreamScanner(bytes).Scan([&members](const files::LegacyMember&) { ++members; });
+    if (members > size) {
         __builtin_trap();
     }
     return 0;

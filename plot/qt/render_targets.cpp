@@ -1,11 +1,14 @@
 #include "plot/qt/render_targets.h"
 
+#include "files/file_io.h"
 #include "plot/qt/painter_graphics.h"
 #include "plot/qt/qt_string.h"
 
 #include <cstdlib>
 #include <memory>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -41,7 +44,31 @@ bool hasExtension(const std::string& path, const char* ext) {
     return true;
 }
 
+std::string cannotWrite(const std::string& kind, const std::string& path,
+                        const std::string& reason) {
+    return "Cannot write the " + kind + " file \"" + path + "\": " + reason + ".";
+}
+
 }  // namespace
+
+bool checkOutputFile(const std::string& path, const std::string& kind, std::string* error) {
+    std::string target;
+    const files::WriteResult checked = files::ResolveWriteTarget(path, target);
+    if (!checked.ok()) {
+        setError(error, cannotWrite(kind, path, checked.reason));
+    }
+    return checked.ok();
+}
+
+bool writeRendered(const std::string& path, const QByteArray& bytes, const std::string& kind,
+                   std::string* error) {
+    const files::WriteResult written = files::WriteFileAtomically(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!written.ok()) {
+        setError(error, cannotWrite(kind, path, written.reason));
+    }
+    return written.ok();
+}
 
 void ensureGuiApplication() {
     if (QCoreApplication::instance() != nullptr) {
@@ -77,12 +104,18 @@ bool writePng(const std::string& path, int width, int height, const DrawFunction
         setError(error, "The image size must be positive.");
         return false;
     }
-    const QImage image = renderImage(width, height, draw);
-    if (!image.save(toQString(path), "PNG")) {
-        setError(error, "Cannot write the image file \"" + path + "\".");
+    if (!checkOutputFile(path, "image", error)) {
         return false;
     }
-    return true;
+    const QImage image = renderImage(width, height, draw);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        setError(error, cannotWrite("image", path, "the picture could not be encoded"));
+        return false;
+    }
+    return writeRendered(path, bytes, "image", error);
 }
 
 bool writeSvg(const std::string& path, int width, int height, const DrawFunction& draw,
@@ -91,9 +124,15 @@ bool writeSvg(const std::string& path, int width, int height, const DrawFunction
         setError(error, "The image size must be positive.");
         return false;
     }
+    if (!checkOutputFile(path, "image", error)) {
+        return false;
+    }
     ensureGuiApplication();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setFileName(toQString(path));
+    generator.setOutputDevice(&buffer);
     generator.setSize(QSize(width, height));
     generator.setViewBox(QRect(0, 0, width, height));
     generator.setResolution(96);
@@ -102,7 +141,7 @@ bool writeSvg(const std::string& path, int width, int height, const DrawFunction
     }
     QPainter painter;
     if (!painter.begin(&generator)) {
-        setError(error, "Cannot write the image file \"" + path + "\".");
+        setError(error, cannotWrite("image", path, "the drawing could not be started"));
         return false;
     }
     {
@@ -112,7 +151,7 @@ bool writeSvg(const std::string& path, int width, int height, const DrawFunction
         draw(g, all);
     }
     painter.end();
-    return true;
+    return writeRendered(path, bytes, "image", error);
 }
 
 bool writePdf(const std::string& path, int pageCount,
@@ -122,33 +161,44 @@ bool writePdf(const std::string& path, int pageCount,
         setError(error, "There is nothing to write.");
         return false;
     }
-    ensureGuiApplication();
-    QPdfWriter writer(toQString(path));
-    writer.setResolution(dpi > 0 ? dpi : 300);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setCreator(QStringLiteral("Zelk"));
-    if (!title.empty()) {
-        writer.setTitle(toQString(title));
-    }
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        setError(error, "Cannot write the PDF file \"" + path + "\".");
+    if (!checkOutputFile(path, "PDF", error)) {
         return false;
     }
-    const double scale = writer.resolution() / 96.0;
+    ensureGuiApplication();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    std::unique_ptr<QPdfWriter> writer = std::make_unique<QPdfWriter>(&buffer);
+    writer->setResolution(dpi > 0 ? dpi : 300);
+    writer->setPageLayout(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer->setCreator(QStringLiteral("Zelk"));
+    if (!title.empty()) {
+        writer->setTitle(toQString(title));
+    }
+    QPainter painter;
+    if (!painter.begin(writer.get())) {
+        setError(error, cannotWrite("PDF", path, "the drawing could not be started"));
+        return false;
+    }
+    const double scale = writer->resolution() / 96.0;
     for (int i = 0; i < pageCount; ++i) {
         if (i > 0) {
-            writer.newPage();
+            writer->newPage();
         }
         PainterGraphics g(painter, scale, true);
         drawPage(g,
-                 RectF{0.0, 0.0, static_cast<double>(writer.width()),
-                       static_cast<double>(writer.height())},
+                 RectF{0.0, 0.0, static_cast<double>(writer->width()),
+                       static_cast<double>(writer->height())},
                  i);
     }
-    painter.end();
-    return true;
+    const bool ended = painter.end();
+    writer.reset();  // finishes the document in the buffer
+    if (!ended) {
+        setError(error, cannotWrite("PDF", path, "the document could not be finished"));
+        return false;
+    }
+    return writeRendered(path, bytes, "PDF", error);
 }
 
 bool writeImageFile(const std::string& path, int width, int height, const DrawFunction& draw,

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+class QByteArray;
+
 namespace plot {
 
 /// Draws into the whole target; the rectangle is the target's area in device units.
@@ -18,6 +20,18 @@ void ensureGuiApplication();
 
 /// Renders into a new ARGB image of the given size filled with `background` first.
 QImage renderImage(int width, int height, const DrawFunction& draw, Color background = 0xFFFFFFFFu);
+
+/// Checks before anything is drawn that a `kind` file ("PDF", "image") may be written at path:
+/// a regular file that is not read-only, or a new file in an existing folder (symbolic links
+/// followed). On failure returns false and sets *error.
+bool checkOutputFile(const std::string& path, const std::string& kind, std::string* error);
+
+/// Writes bytes drawn in memory as the file at path, atomically: the old file stays whole
+/// whenever the new one cannot be written completely. On failure returns false and sets *error.
+bool writeRendered(const std::string& path, const QByteArray& bytes, const std::string& kind,
+                   std::string* error);
+
+/// Every writer below draws into memory, then writes the file with writeRendered.
 
 /// Writes the drawing as a PNG file. On failure returns false and sets *error.
 bool writePng(const std::string& path, int width, int height, const DrawFunction& draw,

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -28,7 +28,13 @@ bool PdfReportPrinter::BeginDocument(const std::string& documentName) {
     plot::ensureGuiApplication();
     m_error.clear();
     m_pagesStarted = 0;
-    m_writer = std::make_unique<QPdfWriter>(plot::toQString(m_path));
+    if (!plot::checkOutputFile(m_path, "PDF", &m_error)) {
+        return false;
+    }
+    m_bytes.clear();
+    m_buffer = std::make_unique<QBuffer>(&m_bytes);
+    m_buffer->open(QIODevice::WriteOnly);
+    m_writer = std::make_unique<QPdfWriter>(m_buffer.get());
     m_writer->setResolution(m_dpi);
     m_writer->setPageLayout(
         QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -36,9 +42,10 @@ bool PdfReportPrinter::BeginDocument(const std::string& documentName) {
     m_writer->setTitle(plot::toQString(documentName));
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_writer.get())) {
-        m_error = "Cannot write the PDF file \"" + m_path + "\".";
+        m_error = "Cannot write the PDF file \"" + m_path + "\": the drawing could not be started.";
         m_painter.reset();
         m_writer.reset();
+        m_buffer.reset();
         return false;
     }
     return true;
@@ -70,13 +77,16 @@ bool PdfReportPrinter::EndDocument() {
     m_graphics.reset();
     const bool ended = m_painter && m_painter->end();
     m_painter.reset();
-    m_writer.reset();  // flushes and closes the file
-    const QFileInfo written(plot::toQString(m_path));
-    if (!ended || !written.exists() || written.size() == 0) {
-        m_error = "Cannot write the PDF file \"" + m_path + "\".";
+    m_writer.reset();  // finishes the document in the buffer
+    m_buffer.reset();
+    if (!ended || m_bytes.isEmpty()) {
+        m_error =
+            "Cannot write the PDF file \"" + m_path + "\": the document could not be finished.";
         return false;
     }
-    return true;
+    const bool written = plot::writeRendered(m_path, m_bytes, "PDF", &m_error);
+    m_bytes.clear();
+    return written;
 }
 
 bool WriteReportPdf(CReport& report, const std::string& path, std::string* error) {

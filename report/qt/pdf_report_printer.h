@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include <QByteArray>
+
+class QBuffer;
 class QPainter;
 class QPdfWriter;
 
@@ -16,7 +19,9 @@ class PainterGraphics;
 namespace report {
 
 /// Prints a report into a PDF file of US Letter pages without margins, so the sheet fills the
-/// page exactly; texts stay real text. Needs a QGuiApplication (see plot::ensureGuiApplication).
+/// page exactly; texts stay real text. The document is made in memory and written when it is
+/// complete, atomically, so a failed write leaves an existing file as it was. Needs a
+/// QGuiApplication (see plot::ensureGuiApplication).
 class PdfReportPrinter : public ReportPrinter {
 public:
     explicit PdfReportPrinter(std::string path, int dpi = 300);
@@ -35,6 +40,8 @@ private:
     std::string m_path;
     int m_dpi;
     int m_pagesStarted = 0;
+    QByteArray m_bytes;
+    std::unique_ptr<QBuffer> m_buffer;
     std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<plot::PainterGraphics> m_graphics;

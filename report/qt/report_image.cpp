@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPainter>
 
 namespace report {
@@ -40,14 +42,21 @@ bool WriteReportPng(CReport& report, const std::string& path, int dpi, int pageI
         }
         return false;
     }
+    if (!plot::checkOutputFile(path, "image", error)) {
+        return false;
+    }
     const QImage image = RenderReportPage(report, pageIndex, dpi);
-    if (!image.save(plot::toQString(path), "PNG")) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
         if (error != nullptr) {
-            *error = "Cannot write the image file \"" + path + "\".";
+            *error =
+                "Cannot write the image file \"" + path + "\": the picture could not be encoded.";
         }
         return false;
     }
-    return true;
+    return plot::writeRendered(path, bytes, "image", error);
 }
 
 }  // namespace report

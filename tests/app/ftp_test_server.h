@@ -59,9 +59,18 @@ public:
         std::ofstream(folder / "ZelkUpdateCheck.txt", std::ios::binary) << content;
     }
 
+    enum class Behaviour {
+        Normal,
+        Silent,       ///< accepts connections and never answers
+        HangListing,  ///< logs on, then announces a listing and never sends it
+    };
+
     /// Starts the server; `silent` makes one that accepts connections and never answers.
     /// Returns false (with a test failure) when it did not come up within ten seconds.
     bool start(bool silent = false) {
+        return start(silent ? Behaviour::Silent : Behaviour::Normal);
+    }
+    bool start(Behaviour behaviour) {
         if (m_root.empty()) {
             ADD_FAILURE() << "no temporary folder";
             return false;
@@ -74,8 +83,10 @@ public:
         std::vector<std::string> args = {
             ZELK_PYTHON, ZELK_FTP_SERVER_SCRIPT, "--root", m_root.string(), "--password",
             kPassword,   "--lifetime",           "60"};
-        if (silent) {
+        if (behaviour == Behaviour::Silent) {
             args.emplace_back("--silent");
+        } else if (behaviour == Behaviour::HangListing) {
+            args.emplace_back("--hang-listing");
         }
         std::vector<char*> argv;
         for (std::string& arg : args) {

@@ -3,8 +3,9 @@
 
 Serves the folder given by --root to the user "zelkupdate" with the password given by
 --password, on a free port that it prints as "PORT <n>" once it listens. --silent makes it
-accept connections and never answer, like a server that hangs. The server ends by itself after
---lifetime seconds so that a test that dies cannot leave it behind.
+accept connections and never answer, like a server that hangs; --hang-listing makes it log the
+user on and then, asked for a listing, announce it and never send it. The server ends by itself
+after --lifetime seconds so that a test that dies cannot leave it behind.
 """
 import argparse
 import socket
@@ -29,16 +30,21 @@ def serve_silent(lifetime):
             pass
 
 
-def serve_ftp(root, password, lifetime):
+def serve_ftp(root, password, lifetime, hang_listing):
     import logging
     from pyftpdlib.authorizers import DummyAuthorizer
     from pyftpdlib.handlers import FTPHandler
     from pyftpdlib.servers import FTPServer
 
+    class HangingListing(FTPHandler):
+        def ftp_NLST(self, path):
+            # The data connection is accepted and stays open; no name and no end ever come.
+            self.respond("150 File status okay. About to open data connection.")
+
     logging.basicConfig(level=logging.CRITICAL)
     authorizer = DummyAuthorizer()
     authorizer.add_user("zelkupdate", password, root, perm="elr")
-    handler = FTPHandler
+    handler = HangingListing if hang_listing else FTPHandler
     handler.authorizer = authorizer
     handler.auth_failed_timeout = 0
     handler.passive_ports = None
@@ -54,12 +60,13 @@ def main():
     parser.add_argument("--root", default=".")
     parser.add_argument("--password", default="")
     parser.add_argument("--silent", action="store_true")
+    parser.add_argument("--hang-listing", action="store_true")
     parser.add_argument("--lifetime", type=float, default=120.0)
     arguments = parser.parse_args()
     if arguments.silent:
         serve_silent(arguments.lifetime)
     else:
-        serve_ftp(arguments.root, arguments.password, arguments.lifetime)
+        serve_ftp(arguments.root, arguments.password, arguments.lifetime, arguments.hang_listing)
     return 0
 
 

@@ -104,6 +104,22 @@ TEST_F(UpdateCheckTest, NoServerMeansNoConnectionAfterThreeAttemptsASecondApart)
     EXPECT_LT(elapsed, milliseconds(3500));
 }
 
+TEST_F(UpdateCheckTest, AServerThatNeverSendsTheListingTimesOut) {
+    std::filesystem::create_directories(m_server.root() / "Zelk_Updates");
+    ASSERT_TRUE(m_server.start(ftptest::FtpTestServer::Behaviour::HangListing));
+    CSWUpdateMgr manager(localServer(m_server.port()));
+    int notifications = 0;
+    const Clock::time_point begin = Clock::now();
+    const CSWUpdateMgr::Result result = runCheck(manager, notifications);
+    const auto elapsed = Clock::now() - begin;
+    EXPECT_EQ(result.status, CSWUpdateMgr::kInternetError);
+    EXPECT_FALSE(result.fileRead);
+    EXPECT_EQ(notifications, 1);
+    // The listing's 3 s without data end it, well before the limit of a whole request.
+    EXPECT_GE(elapsed, milliseconds(2500));
+    EXPECT_LT(elapsed, milliseconds(9000));
+}
+
 TEST_F(UpdateCheckTest, ABadHostIsNeverContacted) {
     for (const char* host : {"", "host/../x", "a b", "evil.example@127.0.0.1", "-x"}) {
         SCOPED_TRACE(host);
@@ -145,11 +161,20 @@ TEST_F(UpdateCheckTest, StopEndsACheckOnAHangingServerAtOnceWithoutNotifying) {
 
 TEST(UpdateServerSettings, PreferencesPointTheCheckAtAnotherServer) {
     units::MemoryPreferencesStore store;
+    // Without preferences: the server of the build, which names none unless told to.
+    const app::UpdateServer builtIn = CSWUpdateMgr::BuiltInServer();
     app::UpdateServer server = CSWUpdateMgr::ServerFromPreferences(store);
-    EXPECT_EQ(server.host, CSWUpdateMgr::kDefaultServer);
+    EXPECT_EQ(server.host, builtIn.host);
+    EXPECT_EQ(server.port, builtIn.port);
+    EXPECT_EQ(server.password, builtIn.password);
+    EXPECT_EQ(server.IsConfigured(), !builtIn.host.empty());
+
+    // Another host never gets the built-in password.
+    store.setString(CSWUpdateMgr::kServerKey, "updates.example.org");
+    server = CSWUpdateMgr::ServerFromPreferences(store);
+    EXPECT_TRUE(server.IsConfigured());
+    EXPECT_EQ(server.password, "");
     EXPECT_EQ(server.port, 21);
-    EXPECT_EQ(server.password, CSWUpdateMgr::kDefaultPassword);
-    EXPECT_EQ(server.password.size(), 14u);
 
     store.setString(CSWUpdateMgr::kServerKey, "127.0.0.1");
     store.setInt(CSWUpdateMgr::kServerPortKey, 2121);
@@ -164,6 +189,16 @@ TEST(UpdateServerSettings, PreferencesPointTheCheckAtAnotherServer) {
         EXPECT_EQ(CSWUpdateMgr::ServerFromPreferences(store).port, 21);
     }
     EXPECT_EQ(store.size(), 3u);
+}
+
+TEST(UpdateServerSettings, ABuildWithoutAServerChecksNothing) {
+    // The default build names no server; a check of an unconfigured server contacts nobody.
+    if (CSWUpdateMgr::BuiltInServer().IsConfigured()) {
+        GTEST_SKIP() << "this build names an update server";
+    }
+    EXPECT_EQ(CSWUpdateMgr::BuiltInServer().password, "");
+    units::MemoryPreferencesStore store;
+    EXPECT_FALSE(CSWUpdateMgr::ServerFromPreferences(store).IsConfigured());
 }
 
 }  // namespace

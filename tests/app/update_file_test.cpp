@@ -104,6 +104,12 @@ TEST(UpdateFile, OnlyHttpAndHttpsAddressesAreWebAddresses) {
         {"https:///path", false},
         {"http://exa mple.com", false},
         {"https://example.com/\x01", false},
+        {"http://x@host", false},
+        {"https://www.example.com@evil.example/setup.exe", false},
+        {"https://user:pass@example.com/", false},
+        {"https://example.com\\@evil.example/", false},
+        {"https://example.com/a@b", true},
+        {"https://example.com/?mail=a@b#c@d", true},
         {"", false},
     };
     for (const Row& row : rows) {

@@ -4,6 +4,7 @@
 #include "engine/calculation_driver.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -135,13 +136,23 @@ TEST_F(CalculateRunner, MalformedInputIsExitTwoBeforeAnyResult) {
     CalculateRequest missing;
     missing.m_casesPath = ::testing::TempDir() + "zelk_cli_does_not_exist.jsonl";
     EXPECT_EQ(run(missing), kExitUsage);
-    EXPECT_NE(m_err.str().find("cannot read"), std::string::npos);
+    EXPECT_NE(m_err.str().find("cannot open"), std::string::npos);
+
+    // A case file larger than any case is refused before it is read.
+    CalculateRequest oversized;
+    oversized.m_casePath = writeFile("oversized.json", "{}");
+    std::filesystem::resize_file(oversized.m_casePath, 1024 * 1024 + 1);
+    m_err.str("");
+    EXPECT_EQ(run(oversized), kExitUsage);
+    EXPECT_NE(m_err.str().find("larger than 1 MB"), std::string::npos) << m_err.str();
     // A folder reads as nothing at all: no case, not an empty batch.
     CalculateRequest folderBatch;
     folderBatch.m_casesPath = ::testing::TempDir();
     CalculateRequest folderCase;
     folderCase.m_casePath = ::testing::TempDir();
     for (const CalculateRequest& folder : {folderBatch, folderCase}) {
+        m_out.str("");
+        m_err.str("");
         EXPECT_EQ(run(folder), kExitUsage);
         EXPECT_EQ(m_out.str(), "");
         EXPECT_NE(m_err.str().find("it is a folder"), std::string::npos) << m_err.str();

@@ -7,13 +7,16 @@
 #include "engine/design_case.h"
 #include "files/design_file.h"
 
+#include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -26,8 +29,8 @@ struct CliRun {
     std::string out;
 };
 
-CliRun runCli(const std::string& arguments) {
-    const std::string command = std::string(ZELK_CLI_PATH) + " " + arguments + " 2>&1";
+// Runs a shell command line and gives its exit status and what it wrote on the pipe.
+CliRun runCommand(const std::string& command) {
     CliRun run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -41,6 +44,10 @@ CliRun runCli(const std::string& arguments) {
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+CliRun runCli(const std::string& arguments) {
+    return runCommand(std::string(ZELK_CLI_PATH) + " " + arguments + " 2>&1");
 }
 
 TEST(ZelkCli, DefaultDesignReport) {
@@ -162,6 +169,94 @@ TEST(ZelkCli, BatchFile) {
         EXPECT_EQ(result.contains("error"), count == 2);
     }
     EXPECT_EQ(count, 3);
+}
+
+// Runs a line of sh and gives its exit status and what it wrote on standard error.
+CliRun runShell(const std::string& line) {
+    return runCommand("sh -c '" + line + "' 2>&1 >/dev/null");
+}
+
+TEST(ZelkCli, AnOutputThatCannotBeWrittenIsAnErrorAndAClosedPipeEndsQuietly) {
+    // Ten cases: their results are more than a pipe holds.
+    const std::string path = ::testing::TempDir() + "zelk_cli_output.jsonl";
+    {
+        std::ofstream batch(path);
+        for (int id = 1; id <= 10; ++id) {
+            batch << "{\"id\": " << id << "}\n";
+        }
+    }
+    const std::string cli = ZELK_CLI_PATH;
+    for (const std::string& arguments :
+         {std::string("calculate"), std::string("calculate --json"), "calculate --cases " + path,
+          std::string("calculate --help")}) {
+        SCOPED_TRACE(arguments);
+        const CliRun full = runShell(cli + " " + arguments + " >/dev/full");
+        EXPECT_EQ(full.status, 4);
+        EXPECT_EQ(full.out,
+                  "zelk-cli: cannot write the standard output: No space left on device\n");
+    }
+    // A reader that stops early ends the batch without a message, by the pipe's signal (status
+    // 128 + 13 in the shell), also when the signal is ignored; never with success.
+    for (const char* ignore : {"", "trap \"\" PIPE; "}) {
+        SCOPED_TRACE(ignore);
+        const CliRun closed = runShell(std::string(ignore) + "{ " + cli + " calculate --cases " +
+                                       path + "; echo status $? >&2; } | head -c 10 >/dev/null");
+        EXPECT_EQ(closed.out, "status 141\n");
+    }
+    std::remove(path.c_str());
+}
+
+// A batch whose second case is a calculation of some seconds: it shows its progress on standard
+// error, Ctrl+C stops it, and the first case's result has been written.
+TEST(ZelkCli, ALongCalculationShowsProgressAndCtrlCStopsIt) {
+    const std::string path = ::testing::TempDir() + "zelk_cli_long.jsonl";
+    std::ofstream(path) << "{\"id\": 1}\n{\"id\": 2, \"dXMax\": 1, \"NTimeSteps\": 40000}\n";
+    int out[2];
+    int err[2];
+    ASSERT_EQ(pipe(out), 0);
+    ASSERT_EQ(pipe(err), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        for (int fd : {out[0], out[1], err[0], err[1]}) {
+            close(fd);
+        }
+        std::signal(SIGINT, SIG_DFL);
+        execl(ZELK_CLI_PATH, ZELK_CLI_PATH, "calculate", "--cases", path.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    std::string errors;
+    char buffer[4096];
+    while (errors.find("calculating") == std::string::npos) {
+        const ssize_t n = read(err[0], buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
+        }
+        errors.append(buffer, static_cast<std::size_t>(n));
+    }
+    ASSERT_NE(errors.find("zelk-cli: calculating, "), std::string::npos) << errors;
+    kill(pid, SIGINT);
+    std::string results;
+    for (ssize_t n = 0; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+        results.append(buffer, static_cast<std::size_t>(n));
+    }
+    for (ssize_t n = 0; (n = read(err[0], buffer, sizeof buffer)) > 0;) {
+        errors.append(buffer, static_cast<std::size_t>(n));
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(out[0]);
+    close(err[0]);
+    std::remove(path.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    EXPECT_NE(errors.find("zelk-cli: interrupted"), std::string::npos) << errors;
+    EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 1);
+    EXPECT_EQ(nlohmann::json::parse(results)["id"], 1);
 }
 
 // A counted card file written from the predicted surface card of a case: every point, the

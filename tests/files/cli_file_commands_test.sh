@@ -24,14 +24,22 @@ expect() {
     fi
 }
 
-# expect_one_line ARGS...: the command fails with status 2 and says why in one line.
+# expect_one_line ARGS...: the command fails with status 2 (or $want) and says why in one line.
 expect_one_line() {
-    local output actual
+    local output actual want="${want:-2}"
     output="$("$cli" "$@" 2>&1)"
     actual=$?
-    if [ "$actual" -ne 2 ] || [ "$(wc -l <<<"$output")" -ne 1 ] || [ -z "$output" ]; then
-        echo "FAIL: zelk-cli $* -> status $actual (want 2 and one line), output:"
+    if [ "$actual" -ne "$want" ] || [ "$(wc -l <<<"$output")" -ne 1 ] || [ -z "$output" ]; then
+        echo "FAIL: zelk-cli $* -> status $actual (want $want and one line), output:"
         sed 's/^/    /' <<<"$output" | head -20
+        failures=$((failures + 1))
+    fi
+}
+
+# same FILE TEXT: the file holds exactly the text.
+same() {
+    if [ "$(cat "$1" 2>/dev/null)" != "$2" ]; then
+        echo "FAIL: $1 changed: $(head -c 80 "$1" 2>/dev/null)"
         failures=$((failures + 1))
     fi
 }
@@ -67,7 +75,38 @@ for pair in "$legacy:$work/converted.zlk" "$keyed:$work/keyed-again.zlk"; do
     fi
 done
 expect_one_line convert "$work/missing.zlk" "$work/out.zlk"
-expect_one_line convert "$legacy" "$work/no/such/folder/out.zlk"
+want=4 expect_one_line convert "$legacy" "$work/no/such/folder/out.zlk"
+
+# Outputs that cannot be written: the old file stays as it was, nothing is left beside it.
+mkdir "$work/out"
+printf 'old design\n' >"$work/out/locked.zlk"
+chmod 444 "$work/out/locked.zlk"
+want=4 expect_one_line convert "$legacy" "$work/out/locked.zlk"
+expect 4 'read-only' -- convert "$legacy" "$work/out/locked.zlk"
+same "$work/out/locked.zlk" "old design"
+want=4 expect_one_line convert "$legacy" "$work/out"
+want=4 expect_one_line convert "$legacy" /dev/full
+printf 'old design\n' >"$work/out/full.zlk"
+# A file size limit makes the write fail part way (EFBIG), as a full disk would.
+output="$( (trap '' XFSZ; ulimit -f 1; "$cli" convert "$legacy" "$work/out/full.zlk") 2>&1)"
+status=$?
+if [ "$status" -ne 4 ] || ! grep -q 'cannot save.*full.zlk' <<<"$output"; then
+    echo "FAIL: convert with a write failing part way -> status $status: $output"
+    failures=$((failures + 1))
+fi
+same "$work/out/full.zlk" "old design"
+if [ "$(ls -A "$work/out" | sort | tr '\n' ' ')" != "full.zlk locked.zlk " ]; then
+    echo "FAIL: files left behind: $(ls -A "$work/out")"
+    failures=$((failures + 1))
+fi
+# Through a symbolic link: the file it names gets the design, the link stays.
+printf 'old design\n' >"$work/out/real.zlk"
+ln -s real.zlk "$work/out/link.zlk"
+expect 0 'wrote' -- convert "$legacy" "$work/out/link.zlk"
+if [ ! -L "$work/out/link.zlk" ] || ! head -1 "$work/out/real.zlk" | grep -q '^Version:Zelk3\.'; then
+    echo "FAIL: converting through a link did not write the file it names"
+    failures=$((failures + 1))
+fi
 
 expect 0 'Peak Load.*' -- compare "$keyed" "$card"
 expect 0 'SV Load' -- compare "$keyed" "$tabbed"

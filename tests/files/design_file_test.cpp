@@ -3,6 +3,8 @@
 #include "app/language.h"
 #include "app/string_table.h"
 #include "design_test_support.h"
+#include "files/file_io.h"
+#include "full_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -182,6 +184,71 @@ TEST_F(DesignFile, AFailedSaveLeavesThePreviousFile) {
         files::SaveDesignFile(path("missing/sub.zlk"), DesignCase(), app::ZelkOptions());
     EXPECT_FALSE(noFolder.ok);
     EXPECT_NE(noFolder.message.find("sub.zlk"), std::string::npos);
+}
+
+TEST_F(DesignFile, AReadOnlyDesignIsNotOverwrittenAndALinkedOneIsWrittenWhereItPoints) {
+    const std::string locked = path("locked.zlk");
+    write(locked, "previous contents");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
+    const files::SaveResult refused =
+        files::SaveDesignFile(locked, DesignCase(), app::ZelkOptions());
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.readOnly);
+    EXPECT_NE(refused.message.find("read-only"), std::string::npos) << refused.message;
+    EXPECT_EQ(contents(locked), "previous contents");
+
+    fs::create_directories(m_dir / "wells");
+    write(path("wells/real.zlk"), "previous contents");
+    fs::create_symlink("wells/real.zlk", m_dir / "shortcut.zlk");
+    DesignCase design;
+    design.m_title = "through the link";
+    const files::SaveResult saved =
+        files::SaveDesignFile(path("shortcut.zlk"), design, app::ZelkOptions());
+    ASSERT_TRUE(saved.ok) << saved.message;
+    EXPECT_FALSE(saved.readOnly);
+    EXPECT_TRUE(fs::is_symlink(m_dir / "shortcut.zlk"));
+    DesignCase read;
+    app::ZelkOptions options;
+    ASSERT_TRUE(files::OpenDesignFile(path("wells/real.zlk"), read, options).ok());
+    EXPECT_EQ(read.m_title, "through the link");
+}
+
+TEST_F(DesignFile, ASaveOntoAFullDiskKeepsThePreviousFile) {
+    testsupport::FullFolder full;
+    ASSERT_FALSE(full.path().empty());
+    const std::string file = full.file("well.zlk");
+    DesignCase small;
+    small.m_title = "fits";
+    ASSERT_TRUE(files::SaveDesignFile(file, small, app::ZelkOptions()).ok);
+    full.fill();
+    // Two hundred anchor depths make a file larger than the space left.
+    DesignCase large = files_test::unusualDesign();
+    large.m_tubingAnchorCatcherState.assign(231, 1234.5);
+    const files::SaveResult result = files::SaveDesignFile(file, large, app::ZelkOptions());
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.readOnly);
+    EXPECT_NE(result.message.find("well.zlk"), std::string::npos);
+    DesignCase read;
+    app::ZelkOptions options;
+    ASSERT_TRUE(files::OpenDesignFile(file, read, options).ok());
+    EXPECT_EQ(read.m_title, "fits");
+    EXPECT_EQ(full.listing(), "well.zlk\n");
+}
+
+TEST_F(DesignFile, AFileLargerThanAnyDesignIsRefusedUnread) {
+    const std::string file = path("large.zlk");
+    write(file, "Version:Zelk3.1.0.0\r\nTitle:Large\r\n");
+    fs::resize_file(file, files::kMaxDesignFileBytes + 1);
+    DesignCase design;
+    design.m_title = "before";
+    app::ZelkOptions options;
+    const files::OpenResult result = files::OpenDesignFile(file, design, options);
+    EXPECT_EQ(result.status, files::OpenResult::Status::CannotOpen);
+    EXPECT_NE(result.message.find("larger than 1 MB"), std::string::npos) << result.message;
+    EXPECT_EQ(design.m_title, "before");
+    fs::resize_file(file, files::kMaxDesignFileBytes);
+    EXPECT_TRUE(files::OpenDesignFile(file, design, options).ok());
+    EXPECT_EQ(design.m_title, "Large");
 }
 
 TEST_F(DesignFile, SaveReplacesAnExistingFile) {

@@ -1,6 +1,10 @@
 #include "files/dyn_file_reader.h"
 
+#include "files/file_io.h"
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -125,10 +129,22 @@ TEST(DynCard, PowerHasAFloor) {
     }
 }
 
-TEST(DynFile, MissingFileIsReported) {
+TEST(DynFile, MissingOrOversizedFileIsReported) {
     std::string error;
     EXPECT_FALSE(files::readDynFile("/nonexistent/card.dyn", &error));
     EXPECT_NE(error.find("/nonexistent/card.dyn"), std::string::npos);
+
+    const std::string path = ::testing::TempDir() + "zelk-oversized-card.dyn";
+    std::ofstream(path) << "2\n1, 100\n2, 200\n";
+    std::filesystem::resize_file(path, files::kMaxCardFileBytes + 1);
+    error.clear();
+    EXPECT_FALSE(files::readDynFile(path, &error));
+    EXPECT_NE(error.find("larger than 16 MB"), std::string::npos) << error;
+    std::filesystem::resize_file(path, files::kMaxCardFileBytes);
+    const auto card = files::readDynFile(path, &error);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->card.positions.size(), 2u);
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -18,6 +18,24 @@ std::string readBytes(const std::string& path) {
 
 const std::string kLegacyDir = std::string(ZELK_TEST_DATA_DIR) + "/legacy/";
 
+// A member found, with its names and text copied out of the scanner.
+struct Found {
+    std::string fullName;
+    files::LegacyMember::Kind kind = files::LegacyMember::Kind::Empty;
+    bool boolean = false;
+    std::int64_t integer = 0;
+    double real = 0.0;
+    std::string text;
+};
+
+std::vector<Found> scan(std::string_view bytes) {
+    std::vector<Found> found;
+    files::LegacyStreamScanner(bytes).Scan([&found](const files::LegacyMember& m) {
+        found.push_back({m.FullName(), m.kind, m.boolean, m.integer, m.real, std::string(m.text)});
+    });
+    return found;
+}
+
 // Every genuine file, with the member values its JSON says it holds.
 class GenuineLegacyFile : public ::testing::TestWithParam<const char*> {};
 
@@ -28,16 +46,15 @@ TEST_P(GenuineLegacyFile, YieldsEveryMemberValue) {
     std::ifstream jsonFile(base + ".json");
     const nlohmann::json expected = nlohmann::json::parse(jsonFile);
 
-    const std::vector<files::LegacyMember> members = files::LegacyStreamScanner(bytes).Scan();
-    std::map<std::string, files::LegacyMember> last;
-    for (const files::LegacyMember& member : members) {
+    std::map<std::string, Found> last;
+    for (const Found& member : scan(bytes)) {
         last[member.fullName] = member;
     }
     for (const auto& [name, value] : expected["values"].items()) {
         SCOPED_TRACE(name);
         const auto it = last.find(name);
         ASSERT_NE(it, last.end());
-        const files::LegacyMember& member = it->second;
+        const Found& member = it->second;
         using Kind = files::LegacyMember::Kind;
         if (value.is_boolean()) {
             ASSERT_EQ(member.kind, Kind::Boolean);
@@ -75,10 +92,10 @@ TEST(LegacyStreamScanner, EveryTruncationStaysInsideTheBytes) {
     // Cut the container file at every length: the scanner must neither read past the end nor
     // invent values; what it finds is a prefix of the full file's members.
     const std::string bytes = readBytes(kLegacyDir + "legacy-full.zlk");
-    const std::vector<files::LegacyMember> full = files::LegacyStreamScanner(bytes).Scan();
+    const std::vector<Found> full = scan(bytes);
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         const std::string cut = bytes.substr(0, length);
-        const std::vector<files::LegacyMember> found = files::LegacyStreamScanner(cut).Scan();
+        const std::vector<Found> found = scan(cut);
         ASSERT_LE(found.size(), full.size()) << length;
         for (std::size_t i = 0; i < found.size(); ++i) {
             // The last member of a cut file may be a string cut short in its length only when
@@ -89,9 +106,9 @@ TEST(LegacyStreamScanner, EveryTruncationStaysInsideTheBytes) {
 }
 
 TEST(LegacyStreamScanner, TextWithoutRecordsYieldsNothing) {
-    EXPECT_TRUE(files::LegacyStreamScanner("Version:Zelk2.0\nTitle:Old\n").Scan().empty());
-    EXPECT_TRUE(files::LegacyStreamScanner("").Scan().empty());
-    EXPECT_TRUE(files::LegacyStreamScanner(std::string(1000, '\x05')).Scan().empty());
+    EXPECT_TRUE(scan("Version:Zelk2.0\nTitle:Old\n").empty());
+    EXPECT_TRUE(scan("").empty());
+    EXPECT_TRUE(scan(std::string(1000, '\x05')).empty());
 }
 
 TEST(LegacyStreamScanner, ReadsLongLengthsAndStringReferences) {
@@ -115,7 +132,7 @@ TEST(LegacyStreamScanner, ReadsLongLengthsAndStringReferences) {
     s += title;
     s += std::string("\x09\x07\x00\x00\x00", 5);
     s += "\x0b";
-    const std::vector<files::LegacyMember> members = files::LegacyStreamScanner(s).Scan();
+    const std::vector<Found> members = scan(s);
     ASSERT_EQ(members.size(), 2u);
     EXPECT_EQ(members[0].fullName, "Z.Cls.A");
     EXPECT_EQ(members[0].text, title);
@@ -123,19 +140,43 @@ TEST(LegacyStreamScanner, ReadsLongLengthsAndStringReferences) {
     EXPECT_EQ(members[1].text, title);
 }
 
+TEST(LegacyStreamScanner, RecordsThatReuseAStringOrALayoutShareIt) {
+    // A 60,000-byte string, then 5001 objects of a one-member class whose member refers to it:
+    // each member is a view of the one string, never a copy of it.
+    const std::string bytes =
+        readBytes(std::string(ZELK_TEST_DATA_DIR) + "/fuzz/legacy/reference-copies.bin");
+    std::size_t count = 0;
+    const char* shared = nullptr;
+    bool allShared = true;
+    std::string_view firstClass;
+    files::LegacyStreamScanner scanner(bytes);
+    scanner.Scan([&](const files::LegacyMember& m) {
+        ++count;
+        if (shared == nullptr) {
+            shared = m.text.data();
+            firstClass = m.className;
+        }
+        allShared = allShared && m.text.data() == shared && m.text.size() == 60000 &&
+                    m.className.data() == firstClass.data();
+    });
+    EXPECT_EQ(count, 5001u);
+    EXPECT_TRUE(allShared);
+}
+
 }  // namespace
 
 namespace {
 
-// Inputs that once made a fuzzer fail: each must scan without fault (the sanitizer build checks
-// the memory and arithmetic).
+// Inputs that once made a fuzzer fail, and streams built to make the scanner's work grow with
+// the square of their length: each must scan without fault (the sanitizer build checks the
+// memory and arithmetic; the benchmark measures time and memory).
 TEST(LegacyStreamScanner, ReplaysFuzzFindings) {
     const std::filesystem::path dir = std::string(ZELK_TEST_DATA_DIR) + "/fuzz/legacy";
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         SCOPED_TRACE(entry.path().string());
         const std::string bytes = readBytes(entry.path().string());
-        EXPECT_LE(files::LegacyStreamScanner(bytes).Scan().size(), bytes.size());
+        EXPECT_LE(scan(bytes).size(), bytes.size());
         ++count;
     }
     EXPECT_GT(count, 0);

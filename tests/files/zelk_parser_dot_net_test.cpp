@@ -189,7 +189,10 @@ TEST(ZelkParserDotNet, IndexesOutsideTheirTablesLeaveTheFieldAsItWas) {
     using Kind = files::LegacyMember::Kind;
     const auto integerMember = [](const char* name, std::int64_t value) {
         files::LegacyMember m;
-        m.fullName = name;
+        const std::string_view full(name);
+        const std::size_t dot = full.rfind('.');
+        m.className = full.substr(0, dot);
+        m.memberName = full.substr(dot + 1);
         m.kind = Kind::Integer;
         m.integer = value;
         return m;

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -113,6 +114,32 @@ TEST_F(DialogTest, HelpWritesTheGuideOfTheLanguageAndOpensIt) {
                                                             : QStringLiteral("Zelk User Guide")));
     }
     app::HelpLauncher::setOpener({});
+}
+
+TEST_F(DialogTest, HelpNeverWritesThroughALinkInTheTemporaryFolder) {
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QString victim = temporary.filePath(QStringLiteral("precious.txt"));
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("precious");
+    }
+    ASSERT_TRUE(QFile::link(victim, temporary.filePath(QStringLiteral("Zelk.html"))));
+    const bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toUtf8());
+    app::HelpLauncher::setOpener([](const QUrl&) { return true; });
+    app::HelpLauncher::open();
+    app::HelpLauncher::setOpener({});
+    if (wasSet) {
+        qputenv("TMPDIR", saved);
+    } else {
+        qunsetenv("TMPDIR");
+    }
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArrayLiteral("precious"));
 }
 
 TEST_F(DialogTest, MessageServiceRecordsInsteadOfBlocking) {

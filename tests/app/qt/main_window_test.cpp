@@ -559,6 +559,47 @@ TEST_F(CalculateTest, PrintPreviewCalculatesAndShowsTheReport) {
     EXPECT_TRUE(window().hasResults());
 }
 
+TEST_F(CalculateTest, SaveOntoAReadOnlyDesignKeepsItAndOffersAnotherName) {
+    QTemporaryDir dir;
+    const QString locked = dir.filePath(QStringLiteral("locked.zlk"));
+    {
+        QFile file(locked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("previous design");
+    }
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QString other = dir.filePath(QStringLiteral("other.zlk"));
+    QString suggested;
+    app::CZelkDlg::setSaveFileChooser([&](QWidget*, const QString& offered) {
+        suggested = offered;
+        return other;
+    });
+    window().inputs()->title->setText(QStringLiteral("Well 9"));
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    // Declined: nothing is written anywhere.
+    app::MessageService::startRecording(QMessageBox::No);
+    EXPECT_FALSE(window().saveDesign(locked));
+    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(app::MessageService::recorded()[0].icon, app::MessageService::Icon::Question);
+    EXPECT_TRUE(app::MessageService::recorded()[0].text.contains(QStringLiteral("locked.zlk")));
+    EXPECT_TRUE(app::MessageService::recorded()[0].text.contains(QStringLiteral("read-only")));
+    EXPECT_FALSE(QFile::exists(other));
+
+    // Accepted: the design goes into the file chosen instead.
+    app::MessageService::startRecording(QMessageBox::Yes);
+    EXPECT_TRUE(window().saveDesign(locked));
+    app::MessageService::startRecording();
+    app::CZelkDlg::setSaveFileChooser({});
+    EXPECT_EQ(suggested, QStringLiteral("Well 9.zlk"));
+    EXPECT_EQ(contents(locked), QByteArrayLiteral("previous design"));
+    EXPECT_TRUE(contents(other).startsWith("Version:Zelk3."));
+    EXPECT_TRUE(contents(other).contains("Title:Well 9"));
+}
+
 TEST_F(CalculateTest, ExportPdfWritesTheReportPageAndReportsAFailure) {
     ASSERT_TRUE(window().calculate());
     EXPECT_TRUE(window().menu()->exportPdf->isEnabled());

@@ -125,10 +125,9 @@ TEST_F(UpdateCheckViewTest, OutcomesWithoutADownload) {
 TEST_F(UpdateCheckViewTest, AnAddressThatIsNotAWebAddressIsShownAsTextAndNeverOpened) {
     ASSERT_TRUE(m_server.start());
     const char* addresses[] = {
-        "file:///etc/passwd",
-        "<a href=\"file:///etc/passwd\">https://www.example.com/</a>",
-        "javascript:alert(1)",
-        "/usr/bin/xterm",
+        "file:///etc/passwd",  "<a href=\"file:///etc/passwd\">https://www.example.com/</a>",
+        "javascript:alert(1)", "/usr/bin/xterm",
+        "http://x@host",       "https://www.example.com@evil.example/setup-4.0.0.exe",
     };
     for (const char* address : addresses) {
         SCOPED_TRACE(address);
@@ -147,6 +146,30 @@ TEST_F(UpdateCheckViewTest, AnAddressThatIsNotAWebAddressIsShownAsTextAndNeverOp
         EXPECT_FALSE(about.linkLine()->openExternalLinks());
     }
     EXPECT_TRUE(m_opened.empty());
+}
+
+TEST_F(UpdateCheckViewTest, WithoutAServerTheBoxSaysCheckingIsNotConfigured) {
+    for (const int language : {app::kEnglish, app::kSpanish}) {
+        app::applyUiLanguage(language);
+        app::CAboutDlg about;
+        app::CUpdateCheckView view(about, app::UpdateServer{});
+        about.show();
+        EXPECT_FALSE(about.updateButton()->isEnabled());
+        EXPECT_TRUE(about.statusLine()->isVisible());
+        EXPECT_EQ(about.statusLine()->text(),
+                  language == app::kEnglish
+                      ? QStringLiteral("Update checking is not configured.")
+                      : QStringLiteral("La búsqueda de actualizaciones no está configurada."));
+        emit about.updateCheckRequested();
+        EXPECT_FALSE(view.manager().IsRunning());
+    }
+    app::applyUiLanguage(app::kEnglish);
+    // A configured server keeps the button usable and the status line hidden until a check.
+    app::CAboutDlg about;
+    auto view = makeView(about);
+    about.show();
+    EXPECT_TRUE(about.updateButton()->isEnabled());
+    EXPECT_FALSE(about.statusLine()->isVisible());
 }
 
 TEST_F(UpdateCheckViewTest, ClosingTheBoxDuringASlowCheckReturnsQuicklyAndShowsNothing) {

@@ -1,14 +1,20 @@
 #include "plot/qt/render_targets.h"
 
+#include "full_folder.h"
 #include "plot/qt/qt_string.h"
 #include "plot/standard_plot.h"
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -63,6 +69,62 @@ TEST_F(RenderTargets, UnwritablePathsFailWithAMessage) {
     EXPECT_FALSE(writePng(Path("missing/dir/cards.png"), 600, 400, Draw(), &error));
     EXPECT_NE(error.find("cards.png"), std::string::npos);
     EXPECT_FALSE(writePng(Path("cards.png"), 0, 400, Draw(), &error));
+}
+
+// Each writer draws into memory and writes the file only when it is complete: a write that
+// fails part way, a read-only file, a folder or a device leave what was there untouched.
+TEST_F(RenderTargets, FailedWritesLeaveTheOldFileAndLinksAreWrittenThrough) {
+    const std::vector<std::pair<const char*, std::function<bool(const std::string&, std::string*)>>>
+        writers = {
+            {"cards.png", [this](const std::string& p,
+                                 std::string* e) { return writePng(p, 600, 400, Draw(), e); }},
+            {"cards.svg",
+             [this](const std::string& p, std::string* e) {
+                 return writeSvg(p, 600, 400, Draw(), "Cards", e);
+             }},
+            {"cards.pdf",
+             [this](const std::string& p, std::string* e) {
+                 return writePdf(
+                     p, 1, [this](Graphics& g, const RectF& r, int) { Draw()(g, r); }, "Cards", 300,
+                     e);
+             }},
+        };
+    {
+        testsupport::FullFolder full;
+        ASSERT_FALSE(full.path().empty());
+        for (const auto& [name, write] : writers) {
+            std::ofstream(full.file(name)) << "old";
+        }
+        full.fill();
+        for (const auto& [name, write] : writers) {
+            SCOPED_TRACE(name);
+            std::string error;
+            EXPECT_FALSE(write(full.file(name), &error));
+            EXPECT_NE(error.find(name), std::string::npos) << error;
+            EXPECT_NE(error.find("No space left"), std::string::npos) << error;
+            EXPECT_EQ(ReadAll(full.file(name)), "old");
+        }
+        EXPECT_EQ(full.listing(), "cards.pdf\ncards.png\ncards.svg\n");
+    }
+    for (const auto& [name, write] : writers) {
+        SCOPED_TRACE(name);
+        std::string error;
+        const std::string locked = Path(name);
+        std::ofstream(locked) << "old";
+        QFile::setPermissions(toQString(locked), QFileDevice::ReadOwner);
+        EXPECT_FALSE(write(locked, &error));
+        EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+        EXPECT_EQ(ReadAll(locked), "old");
+        EXPECT_FALSE(write("/dev/full", &error));
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+
+        const std::string link = Path("link") + name;
+        QFile::remove(toQString(locked));
+        ASSERT_TRUE(QFile::link(toQString(locked), toQString(link)));
+        ASSERT_TRUE(write(link, &error)) << error;
+        EXPECT_TRUE(QFileInfo(toQString(link)).isSymLink());
+        EXPECT_GT(ReadAll(locked).size(), 100u);
+    }
 }
 
 TEST_F(RenderTargets, PdfIsOneLetterPageDrawnAsAPrintedPage) {

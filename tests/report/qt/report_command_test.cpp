@@ -45,7 +45,7 @@ TEST_F(ReportCommandTest, DefaultDesignGivesAOnePagePdfAndAPicture) {
     EXPECT_EQ(image.size(), QSize(850, 1100));
 }
 
-TEST_F(ReportCommandTest, MissingOutputsAndBadFilesAreUsageErrors) {
+TEST_F(ReportCommandTest, MissingOutputsAndBadFilesAreUsageErrorsUnwritableOutputsOutputErrors) {
     ReportRequest none;
     EXPECT_EQ(Run(none), kExitUsage);
     EXPECT_NE(err.str().find("--pdf"), std::string::npos);
@@ -58,11 +58,17 @@ TEST_F(ReportCommandTest, MissingOutputsAndBadFilesAreUsageErrors) {
     EXPECT_FALSE(err.str().empty());
     EXPECT_EQ(err.str().find('\n'), err.str().size() - 1);  // one line
 
-    ReportRequest unwritable;
-    unwritable.m_pdfPath = "/nonexistent-folder/report.pdf";
-    err.str("");
-    EXPECT_EQ(Run(unwritable), kExitUsage);
-    EXPECT_NE(err.str().find("/nonexistent-folder/report.pdf"), std::string::npos);
+    for (const char* output : {"/nonexistent-folder/report.pdf", "/dev/full"}) {
+        SCOPED_TRACE(output);
+        ReportRequest unwritable;
+        unwritable.m_pdfPath = output;
+        err.str("");
+        out.str("");
+        EXPECT_EQ(Run(unwritable), kExitOutput);
+        EXPECT_NE(err.str().find(output), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().find('\n'), err.str().size() - 1);  // one line
+        EXPECT_EQ(out.str().find("Wrote"), std::string::npos);
+    }
 }
 
 std::string ReadFile(const std::string& path) {

@@ -1,3 +1,4 @@
+#include "full_folder.h"
 #include "report/qt/pdf_report_printer.h"
 #include "report/qt/report_image.h"
 #include "report/sucker_rod_plots.h"
@@ -126,6 +127,25 @@ TEST_F(SuckerRodReportRendering, UnwritablePdfTargetIsReported) {
     EXPECT_NE(error.find("/nonexistent-folder/report.pdf"), std::string::npos);
     EXPECT_FALSE(WriteReportPng(mgr.GetReport(), "/nonexistent-folder/report.png", 100, 0, &error));
     EXPECT_FALSE(WriteReportPng(mgr.GetReport(), "x.png", 100, 3, &error));
+}
+
+TEST_F(SuckerRodReportRendering, AReportWrittenOntoAFullDiskLeavesTheOldFile) {
+    testsupport::FullFolder full;
+    ASSERT_FALSE(full.path().empty());
+    for (const char* name : {"report.pdf", "report.png"}) {
+        std::ofstream(full.file(name)) << "old report";
+    }
+    full.fill();
+    std::string error;
+    EXPECT_FALSE(WriteReportPdf(mgr.GetReport(), full.file("report.pdf"), &error));
+    EXPECT_NE(error.find("No space left"), std::string::npos) << error;
+    EXPECT_FALSE(WriteReportPng(mgr.GetReport(), full.file("report.png"), 100, 0, &error));
+    EXPECT_NE(error.find("No space left"), std::string::npos) << error;
+    for (const char* name : {"report.pdf", "report.png"}) {
+        std::ifstream in(full.file(name));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old report") << name;
+    }
+    EXPECT_EQ(full.listing(), "report.pdf\nreport.png\n");
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+// Reading a file whole within a size cap, and writing one so that a failure never leaves a
+// damaged file behind. Every reader and Qt-free writer of the program goes through these two.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace files {
+
+/// Largest file each reader takes in. Genuine design files are a few kilobytes and measured
+/// cards some hundred kilobytes; a larger file is refused before it is read.
+constexpr std::size_t kMaxDesignFileBytes = 1024 * 1024;       ///< both design formats
+constexpr std::size_t kMaxCardFileBytes = 16 * 1024 * 1024;    ///< dynamometer card files
+constexpr std::size_t kMaxCaseFileBytes = 1024 * 1024;         ///< zelk-cli --case JSON
+constexpr std::size_t kMaxBatchFileBytes = 256 * 1024 * 1024;  ///< zelk-cli --cases JSON lines
+
+struct ReadResult {
+    enum class Status {
+        Read,        ///< bytes holds the whole file
+        CannotOpen,  ///< missing, a folder, no permission...
+        TooLarge,    ///< larger than the cap; nothing was read
+        Failed       ///< an error while reading
+    };
+    Status status = Status::CannotOpen;
+    std::string bytes;
+    std::string message;  ///< one line naming the file and what was wrong
+
+    bool ok() const { return status == Status::Read; }
+};
+
+/// Reads the whole file at `path` when it is no larger than `cap` bytes. The size is checked
+/// before anything is read, and again while reading (a file that grows meanwhile is refused).
+ReadResult ReadWholeFile(const std::string& path, std::size_t cap);
+
+struct WriteResult {
+    enum class Status {
+        Written,
+        ReadOnly,    ///< the file exists and is marked read-only (or its file system is)
+        NotRegular,  ///< the path names a folder, a device or another special file
+        Failed       ///< any other failure: no folder, no permission, disk full...
+    };
+    Status status = Status::Failed;
+    std::string message;  ///< "cannot write PATH: reason", one line
+    std::string reason;   ///< the reason alone ("the file is read-only", "No space left...")
+
+    bool ok() const { return status == Status::Written; }
+};
+
+/// The file that a write to `path` replaces: symbolic links are followed to the file they name,
+/// which need not exist yet. Fails without touching anything when that file exists and is not a
+/// regular file, or is read-only, or when its folder does not exist.
+WriteResult ResolveWriteTarget(const std::string& path, std::string& target);
+
+/// Writes `bytes` as the new content of `path`: into a new file beside the target, flushed to
+/// the disk and then renamed over it, so that the target holds either its old or its whole new
+/// content. A symbolic link keeps pointing at the file it names, which gets the new content; an
+/// existing file keeps its permissions. On failure the partial file is removed.
+WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+namespace test_seam {
+/// Makes every later write of WriteFileAtomically fail once `bytes` bytes have gone to the
+/// disk, as a full disk does (tests of the writers use it where no small file system can be
+/// mounted). A negative value ends the failures.
+void FailWritesAfter(long long bytes);
+}  // namespace test_seam
+
+}  // namespace files
