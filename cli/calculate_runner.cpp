@@ -1,7 +1,7 @@
 #include "cli/calculate_runner.h"
 
-#include "app/string_table.h"
-#include "app/window/calculation_error_text.h"
+#include "base/string_table.h"
+#include "design/calculation_error_text.h"
 #include "cli/case_json.h"
 #include "cli/exit_codes.h"
 #include "cli/input_error.h"
@@ -189,7 +189,7 @@ std::string FailureMessage(const design::CalculationOutcome& outcome) {
                       outcome.m_message + " %; it must be above 0 and at most 100 %.";
             break;
         case design::CalculationFailure::kSlippageEngine:
-            message = app::loadString(366) + " " + outcome.m_engineError->message();
+            message = base::loadString(366) + " " + outcome.m_engineError->message();
             break;
         case design::CalculationFailure::kEngine:
             message = outcome.m_engineError->message();
@@ -206,7 +206,7 @@ std::string FailureMessageAsWindowShows(const design::CalculationOutcome& outcom
         return FailureMessage(outcome);
     }
     const ZelkEngine::ZelkCalculatorException& e = *outcome.m_engineError;
-    return app::calculationErrorText(e.code(), e.message(), e.value1(), e.value2());
+    return design::calculationErrorText(e.code(), e.message(), e.value1(), e.value2());
 }
 
 int RunCalculate(const CalculateRequest& request, std::ostream& out, std::ostream& err) {

@@ -1,6 +1,6 @@
 #include "cli/file_commands.h"
 
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "cli/design_input.h"
 #include "cli/exit_codes.h"
 #include "cli/watched_calculation.h"

@@ -2,7 +2,7 @@
 #include "cli/cli_app.h"
 #include "cli/diagnose_command.h"
 #include "cli/file_commands.h"
-#include "cli/plot_command.h"
+#include "cli/qt/plot_command.h"
 #include "cli/report_command.h"
 #include "cli/watched_calculation.h"
 

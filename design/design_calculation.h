@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "design/design_links.h"
 #include "design/pre_calculation_check.h"
 #include "engine/calculation_case.h"
@@ -21,7 +21,7 @@ struct CalculationRequest {
     /// options' defaults for new tests.
     ZelkEngine::DesignCase m_design;
     /// The options of the run (time steps, dX maximum, minimum elements, defaults).
-    app::ZelkOptions m_options;
+    base::ZelkOptions m_options;
     /// Runs the engine; the engine's own `Calculate` when empty.
     EngineRun m_engine;
     /// Applied to every engine case built from the design; none when empty.

@@ -1,7 +1,7 @@
 #include "files/design_file.h"
 
-#include "app/version.h"
-#include "app/zelk_options.h"
+#include "base/version.h"
+#include "base/zelk_options.h"
 #include "engine/design_case.h"
 #include "files/file_io.h"
 #include "files/file_number.h"
@@ -85,7 +85,7 @@ const std::string& DesignRefusalEnglishText(int textId) {
 }
 
 const std::string& ProgramFileVersion() {
-    static const std::string version = app::fileVersionText();
+    static const std::string version = base::fileVersionText();
     return version;
 }
 
@@ -123,7 +123,7 @@ bool StoresRodSizesInDisplayUnits(const std::string& version) {
 }
 
 OpenResult OpenDesignFile(const std::string& path, ZelkEngine::DesignCase& design,
-                          app::ZelkOptions& options) {
+                          base::ZelkOptions& options) {
     OpenResult result;
     const ReadResult read = ReadWholeFile(path, kMaxDesignFileBytes);
     if (!read.ok()) {
@@ -135,7 +135,7 @@ OpenResult OpenDesignFile(const std::string& path, ZelkEngine::DesignCase& desig
     const std::string firstLine = readFirstLine(in);
     // Read into copies so that a file that turns out to hold nothing changes nothing.
     ZelkEngine::DesignCase readDesign = design;
-    app::ZelkOptions readOptions = options;
+    base::ZelkOptions readOptions = options;
     bool found = false;
     std::optional<KeyedFileProblem> problem;
     if (IsKeyedTextVersionLine(firstLine)) {
@@ -166,7 +166,7 @@ OpenResult OpenDesignFile(const std::string& path, ZelkEngine::DesignCase& desig
 }
 
 SaveResult SaveDesignFile(const std::string& path, const ZelkEngine::DesignCase& design,
-                          const app::ZelkOptions& options) {
+                          const base::ZelkOptions& options) {
     // Lines end with CRLF as the program has always written them; readers accept both.
     std::ostringstream text;
     text << VersionLine() << '\n';

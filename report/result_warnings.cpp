@@ -1,6 +1,6 @@
 #include "report/result_warnings.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 
 namespace report {
 
@@ -17,7 +17,7 @@ std::vector<ResultWarning> ResultWarnings(const ZelkEngine::CalculationCase& cal
 }
 
 std::string ResultWarningText(const ResultWarning& warning) {
-    return app::loadString(warning.m_textId);
+    return base::loadString(warning.m_textId);
 }
 
 std::string ResultWarningsText(const std::vector<ResultWarning>& warnings) {

@@ -1,7 +1,7 @@
 #include "app/qt/about_dlg.h"
 
 #include "app/qt/ui_text.h"
-#include "app/version.h"
+#include "base/version.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -14,12 +14,12 @@ namespace app {
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(uiText(150));
     const std::string year = std::to_string(QDate::currentDate().year());
-    auto* name = new QLabel(uiFormat(172, {shortVersionText()}), this);
+    auto* name = new QLabel(uiFormat(172, {base::shortVersionText()}), this);
     QFont big = name->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
     name->setFont(big);
-    m_version = new QLabel(uiFormat(151, {fileVersionText()}), this);
+    m_version = new QLabel(uiFormat(151, {base::fileVersionText()}), this);
     m_version->setObjectName(QStringLiteral("versionLine"));
     m_notice = new QLabel(uiFormat(152, {year}), this);
     m_notice->setObjectName(QStringLiteral("noticeLine"));

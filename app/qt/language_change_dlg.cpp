@@ -1,6 +1,6 @@
 #include "app/qt/language_change_dlg.h"
 
-#include "app/language.h"
+#include "base/language.h"
 #include "app/qt/ui_text.h"
 
 #include <QComboBox>
@@ -23,7 +23,7 @@ CLanguageChangeDlg::CLanguageChangeDlg(QWidget* parent) : QDialog(parent) {
     m_list->addItem(QStringLiteral("English"));
     m_list->addItem(QStringLiteral("Español"));
     m_list->setCurrentIndex(g_chosenIndex >= 0 ? g_chosenIndex
-                                               : indexFromLanguage(currentLanguage()));
+                                               : base::indexFromLanguage(base::currentLanguage()));
     auto* done = new QPushButton(uiText(154), this);
     done->setObjectName(QStringLiteral("doneButton"));
     done->setDefault(true);
@@ -44,7 +44,7 @@ void CLanguageChangeDlg::takeChoice() {
 }
 
 int CLanguageChangeDlg::chosenLanguage() {
-    return g_chosenIndex >= 0 ? languageFromIndex(g_chosenIndex) : currentLanguage();
+    return g_chosenIndex >= 0 ? base::languageFromIndex(g_chosenIndex) : base::currentLanguage();
 }
 
 void CLanguageChangeDlg::resetChoice() {

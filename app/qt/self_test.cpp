@@ -1,6 +1,6 @@
 #include "app/qt/self_test.h"
 
-#include "app/language.h"
+#include "base/language.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/ui_text.h"
 #include "app/qt/zelk_app.h"
@@ -32,10 +32,10 @@ SelfTestItem userGuide(const QString& what, const QString& resource) {
 }
 
 SelfTestItem spanishTexts() {
-    const int before = currentLanguage();
-    applyUiLanguage(kEnglish);
+    const int before = base::currentLanguage();
+    applyUiLanguage(base::kEnglish);
     const QString english = uiText(150);
-    applyUiLanguage(kSpanish);
+    applyUiLanguage(base::kSpanish);
     const QString spanish = uiText(150);
     // Qt's standard buttons come from its own catalogue, not from the program's string table.
     const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
@@ -88,7 +88,7 @@ SelfTestItem mainWindow() {
     units::MemoryPreferencesStore preferences;
     preferences.setString("Lang", "2058");
     CZelkApp application(preferences);
-    const int before = currentLanguage();
+    const int before = base::currentLanguage();
     QString title;
     {
         CZelkDlg window(application);

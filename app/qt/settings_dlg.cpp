@@ -2,8 +2,8 @@
 
 #include "app/qt/message_service.h"
 #include "app/qt/ui_text.h"
-#include "app/string_table.h"
-#include "app/text_format.h"
+#include "base/string_table.h"
+#include "base/text_format.h"
 #include "units/data_object.h"
 #include "units/no_value.h"
 #include "units/qt/ex_edit.h"
@@ -35,7 +35,7 @@ double plainNumber(const QLineEdit* field) {
 }
 
 std::string labelText(int labelId) {
-    return loadString(labelId);
+    return base::loadString(labelId);
 }
 
 // A whole number that fits the record's integer field, the fraction cut off.
@@ -51,7 +51,7 @@ std::int32_t truncatedInteger(double value) {
 
 }  // namespace
 
-CSettingsDlg::CSettingsDlg(ZelkOptions& options, units::PreferencesStore& store, QWidget* parent)
+CSettingsDlg::CSettingsDlg(base::ZelkOptions& options, units::PreferencesStore& store, QWidget* parent)
     : QDialog(parent), m_options(options), m_store(store), m_values(options) {
     setObjectName(QStringLiteral("settingsDlg"));
     setWindowTitle(uiText(5208));
@@ -200,7 +200,7 @@ bool CSettingsDlg::commitUnitFields() {
     return isAccepted;
 }
 
-void CSettingsDlg::readPlainFields(ZelkOptions& into) const {
+void CSettingsDlg::readPlainFields(base::ZelkOptions& into) const {
     into.spmIncrement = plainNumber(m_spmIncrement);
     into.numberOfTimeSteps = plainNumber(m_numberOfTimeSteps);
     into.minimumNumberOfElements = truncatedInteger(plainNumber(m_minimumNumberOfElements));
@@ -282,7 +282,7 @@ void CSettingsDlg::accept() {
                              MessageService::Icon::Stop);
         return;
     }
-    ZelkOptions chosen = m_values;
+    base::ZelkOptions chosen = m_values;
     readPlainFields(chosen);
     m_options = chosen;
     m_options.Store(m_store);

@@ -1,15 +1,15 @@
 #include "app/qt/ui_text.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 
 namespace app {
 
 QString uiText(int id) {
-    return toQString(loadString(id));
+    return toQString(base::loadString(id));
 }
 
-QString uiFormat(int id, std::initializer_list<FormatArg> args) {
-    return toQString(formatText(loadString(id), args));
+QString uiFormat(int id, std::initializer_list<base::FormatArg> args) {
+    return toQString(base::formatText(base::loadString(id), args));
 }
 
 QString menuText(int id) {

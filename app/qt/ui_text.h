@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/text_format.h"
+#include "base/text_format.h"
 
 #include <string>
 
@@ -14,8 +14,8 @@ QString uiText(int id);
 /// ("&Print Report... Ctrl+P"); Qt shows shortcuts itself, so the hint is cut off.
 QString menuText(int id);
 
-/// The text of the identifier with its placeholders filled (see `formatText`).
-QString uiFormat(int id, std::initializer_list<FormatArg> args);
+/// The text of the identifier with its placeholders filled (see `base::formatText`).
+QString uiFormat(int id, std::initializer_list<base::FormatArg> args);
 
 inline QString toQString(const std::string& text) {
     return QString::fromStdString(text);

@@ -2,7 +2,7 @@
 
 #include "app/qt/about_dlg.h"
 #include "app/qt/ui_text.h"
-#include "app/version.h"
+#include "base/version.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -80,7 +80,7 @@ void CUpdateCheckView::showResult() {
     QLabel* status = m_about.statusLine();
     QLabel* link = m_about.linkLine();
     if (result.fileRead) {
-        const UpdateVersion own = ParseUpdateVersion(fileVersionText());
+        const UpdateVersion own = ParseUpdateVersion(base::fileVersionText());
         if (IsNewerVersion(result.file.version, own)) {
             status->setStyleSheet(QString());
             status->setText(uiText(377));

@@ -1,7 +1,7 @@
 #include "app/qt/zelk_dlg.h"
 
 #include "app/app_preferences.h"
-#include "app/language.h"
+#include "base/language.h"
 #include "app/qt/about_dlg.h"
 #include "app/qt/calculate_button.h"
 #include "app/qt/design_input_panel.h"
@@ -15,8 +15,8 @@
 #include "app/qt/ui_text.h"
 #include "app/qt/update_check_view.h"
 #include "app/qt/zelk_app.h"
-#include "app/string_table.h"
-#include "app/version.h"
+#include "base/string_table.h"
+#include "base/version.h"
 #include "app/window/results_text.h"
 #include "report/sucker_rod_report_mgr.h"
 #include "units/control_manager.h"
@@ -76,7 +76,7 @@ CZelkDlg::CZelkDlg(CZelkApp& application, QWidget* parent)
     m_pictureNumber = m_app.stepPictureCounter();
     units::StartUnitsLibrary("OILFIELD");
     units::SetUserNotifier(m_notifier.get());
-    m_options = ZelkOptions::Load(m_app.preferences()).RoundedForRun();
+    m_options = base::ZelkOptions::Load(m_app.preferences()).RoundedForRun();
 
     m_menu = new MainMenu(this);
     auto* content = new QWidget;
@@ -220,7 +220,7 @@ void CZelkDlg::connectCommands() {
 }
 
 void CZelkDlg::retranslate() {
-    setWindowTitle(uiFormat(172, {shortVersionText()}));
+    setWindowTitle(uiFormat(172, {base::shortVersionText()}));
     m_menu->retranslate();
     m_inputs->retranslate();
     m_results->retranslate();
@@ -235,16 +235,16 @@ void CZelkDlg::retranslate() {
     for (auto& object : m_dataObjects) {
         for (const auto& [name, id] : descriptions) {
             if (object->GetName() == name) {
-                object->SetDescription(loadString(id));
+                object->SetDescription(base::loadString(id));
             }
         }
     }
     // The angle units are the only ones whose names are words of the language.
     if (units::CUnits* degree = units::FindUnit("DEGREE")) {
-        degree->SetSymbol(loadString(373));
+        degree->SetSymbol(base::loadString(373));
     }
     if (units::CUnits* radians = units::FindUnit("RADIANS")) {
-        radians->SetSymbol(loadString(374));
+        radians->SetSymbol(base::loadString(374));
     }
     if (m_hasResults) {
         showResults();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/qt/message_service.h"
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "engine/calculation_case.h"
 #include "engine/design_case.h"
 #include "files/card_record.h"
@@ -82,7 +82,7 @@ public:
     ResultsPanel* resultsPanel() const { return m_results; }
     const ZelkEngine::DesignCase& design() const { return m_design; }
     const ZelkEngine::CalculationCase& lastCalculation() const { return m_lastCase; }
-    const ZelkOptions& options() const { return m_options; }
+    const base::ZelkOptions& options() const { return m_options; }
     int pictureNumber() const { return m_pictureNumber; }
     bool hasResults() const { return m_hasResults; }
     bool isPrintEnabled() const { return m_isPrintEnabled; }
@@ -209,7 +209,7 @@ private:
 
     CZelkApp& m_app;
     ZelkEngine::DesignCase m_design;
-    ZelkOptions m_options;
+    base::ZelkOptions m_options;
     ZelkEngine::CalculationCase m_lastCase;
     std::vector<std::unique_ptr<units::CDataObject>> m_dataObjects;
     std::vector<units::DependentControl*> m_controls;

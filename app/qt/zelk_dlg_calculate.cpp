@@ -11,9 +11,9 @@
 #include "app/qt/ui_text.h"
 #include "app/qt/unit_text.h"
 #include "app/qt/zelk_dlg.h"
-#include "app/string_table.h"
-#include "app/text_format.h"
-#include "app/window/calculation_error_text.h"
+#include "base/string_table.h"
+#include "base/text_format.h"
+#include "design/calculation_error_text.h"
 #include "design/case_builder.h"
 #include "design/design_calculation.h"
 #include "engine/calculation_driver.h"
@@ -147,7 +147,7 @@ void CZelkDlg::applyCalculatedDesign(const ZelkEngine::DesignCase& calculated) {
         setLink(2, true);
     }
     if (calculated.m_calculationType == 1 && calculated.m_strokeRate != before.m_strokeRate) {
-        m_inputs->strokeRate->setText(toQString(formatText("%.2f", {calculated.m_strokeRate})));
+        m_inputs->strokeRate->setText(toQString(base::formatText("%.2f", {calculated.m_strokeRate})));
     }
     refreshControls();
 }
@@ -172,7 +172,7 @@ bool CZelkDlg::runCalculation() {
         case design::CalculationFailure::kSlippageEngine:
         case design::CalculationFailure::kEngine: {
             const ZelkEngine::ZelkCalculatorException& e = *outcome.m_engineError;
-            QString text = toQString(calculationErrorText(e));
+            QString text = toQString(design::calculationErrorText(e));
             if (outcome.m_failure == design::CalculationFailure::kSlippageEngine) {
                 text = uiText(366) + QLatin1Char('\n') + text;
             }
@@ -195,7 +195,7 @@ void CZelkDlg::onStrokeRateStep(int direction) {
     if (!(next > 0.0 && next <= 100.0)) {
         return;
     }
-    m_inputs->strokeRate->setText(toQString(formatText("%0.1f", {next})));
+    m_inputs->strokeRate->setText(toQString(base::formatText("%0.1f", {next})));
     calculate();
 }
 

@@ -8,8 +8,8 @@
 #include "app/qt/ui_text.h"
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
-#include "app/string_table.h"
-#include "app/text_format.h"
+#include "base/string_table.h"
+#include "base/text_format.h"
 #include "engine/tubing_table.h"
 #include "files/design_file.h"
 #include "files/design_units.h"
@@ -59,7 +59,7 @@ std::int32_t rodNumber(const QString& text) {
 }
 
 QString tubingRowText(const ZelkEngine::TubingSize& row) {
-    return toQString(formatText("%.3f\" (%.2f lb/ft) %.3f\" ID",
+    return toQString(base::formatText("%.3f\" (%.2f lb/ft) %.3f\" ID",
                                 {row.m_outerDiameter, row.m_nominalWeight, row.m_innerDiameter}));
 }
 
@@ -82,7 +82,7 @@ units::CDataObject& CZelkDlg::addDataObject(const char* name, double* value, con
                                             int labelId, bool isEdit) {
     auto object = std::make_unique<units::CDataObject>();
     object->SetName(name);
-    object->SetDescription(loadString(labelId));
+    object->SetDescription(base::loadString(labelId));
     object->InitValue(value);
     const int row = units::CUnitsManager::CategoryIndexOf(category);
     object->SetUnits(units::CUnitsManager::InternalUnitAt(row), category);
@@ -227,14 +227,14 @@ void CZelkDlg::fillControlsFromDesign(const ZelkEngine::DesignCase& design) {
 
 void CZelkDlg::applyNewDesignDefaults() {
     // A new design takes its settings from the defaults for new tests of the run's options.
-    const ZelkOptions& o = m_options;
+    const base::ZelkOptions& o = m_options;
     m_design.m_sinkerBarWeight = o.defaultTotalSinkerBarWeight;
     m_design.m_fluidSpecificGravity = o.defaultFluidSpecificGravity;
     m_design.m_tubingPressure = o.defaultTubingPressure;
     m_design.m_casingPressure = o.defaultCasingPressure;
-    m_inputs->dampingFactor->setText(toQString(formatText("%0.2f", {o.defaultDampingFactor})));
-    m_inputs->unitEfficiency->setText(toQString(formatText("%0.2f", {o.defaultUnitEfficiency})));
-    m_inputs->pumpEfficiency->setText(toQString(formatText("%0.2f", {o.defaultPumpEfficiency})));
+    m_inputs->dampingFactor->setText(toQString(base::formatText("%0.2f", {o.defaultDampingFactor})));
+    m_inputs->unitEfficiency->setText(toQString(base::formatText("%0.2f", {o.defaultUnitEfficiency})));
+    m_inputs->pumpEfficiency->setText(toQString(base::formatText("%0.2f", {o.defaultPumpEfficiency})));
     refreshControls();
 }
 
@@ -318,14 +318,14 @@ bool CZelkDlg::openDesignWithoutCalculating(const QString& path) {
 
 bool CZelkDlg::readDesignFile(const QString& path, bool calculateAfter) {
     ZelkEngine::DesignCase design;
-    ZelkOptions options = ZelkOptions::Load(m_app.preferences());
+    base::ZelkOptions options = base::ZelkOptions::Load(m_app.preferences());
     const files::OpenResult result = files::OpenDesignFile(fromQString(path), design, options);
     if (!result.ok()) {
         // A file that cannot be read leaves the window as it was, and the user learns why: a
         // refused value in the user's language, with its line and key.
         const std::string message =
             result.textId != 0
-                ? units::FillTextArguments(loadString(result.textId), result.textArguments)
+                ? units::FillTextArguments(base::loadString(result.textId), result.textArguments)
                 : result.message;
         MessageService::show(this, toQString(message), uiText(238), MessageService::Icon::Warning);
         return false;

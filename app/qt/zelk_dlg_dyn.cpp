@@ -5,7 +5,7 @@
 #include "app/qt/results_panel.h"
 #include "app/qt/ui_text.h"
 #include "app/qt/zelk_dlg.h"
-#include "app/window/calculation_error_text.h"
+#include "design/calculation_error_text.h"
 #include "diagnostic/diagnose.h"
 #include "diagnostic/qt/diagnostic_dlg.h"
 #include "engine/zelk_calculator_exception.h"
@@ -255,7 +255,7 @@ bool CZelkDlg::diagnoseDynFile() {
                              QString(), MessageService::Icon::Warning);
         return false;
     } catch (const ZelkEngine::ZelkCalculatorException& e) {
-        MessageService::show(this, toQString(calculationErrorText(e)), uiText(238),
+        MessageService::show(this, toQString(design::calculationErrorText(e)), uiText(238),
                              MessageService::Icon::Stop);
         return false;
     }

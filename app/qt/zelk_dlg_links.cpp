@@ -7,8 +7,8 @@
 #include "app/qt/message_service.h"
 #include "app/qt/ui_text.h"
 #include "app/qt/zelk_dlg.h"
-#include "app/string_table.h"
-#include "app/window/calculation_error_text.h"
+#include "base/string_table.h"
+#include "design/calculation_error_text.h"
 #include "calculators/calculator_texts.h"
 #include "calculators/display_unit.h"
 #include "calculators/patterson_slippage.h"
@@ -109,7 +109,7 @@ void CZelkDlg::onSlippageCalculator() {
         app::runCalculation(run);
     } catch (const ZelkEngine::ZelkCalculatorException& e) {
         MessageService::show(this,
-                             uiText(366) + QLatin1Char('\n') + toQString(calculationErrorText(e)),
+                             uiText(366) + QLatin1Char('\n') + toQString(design::calculationErrorText(e)),
                              uiText(238), MessageService::Icon::Stop);
         setLink(2, m_inputs->slippageLink->isOn());
         return;
@@ -158,7 +158,7 @@ bool CZelkDlg::slippageUpdate() {
         design::RunSlippageUpdate(designFromControls(), m_options, app::runCalculation);
     if (update.m_error) {
         const ZelkEngine::ZelkCalculatorException& e = *update.m_error;
-        showOrHold(uiText(366) + QLatin1Char('\n') + toQString(calculationErrorText(e)),
+        showOrHold(uiText(366) + QLatin1Char('\n') + toQString(design::calculationErrorText(e)),
                    uiText(238), MessageService::Icon::Stop);
         return false;
     }
@@ -235,7 +235,7 @@ void CZelkDlg::onStrokeRateLeft() {
     // The slippage grows with the stroke rate; without a usable one a linked efficiency
     // cannot follow it.
     if (m_inputs->slippageLink->isOn()) {
-        MessageService::show(this, uiFormat(344, {loadString(126), 0.0, "SPM"}));
+        MessageService::show(this, uiFormat(344, {base::loadString(126), 0.0, "SPM"}));
     }
 }
 

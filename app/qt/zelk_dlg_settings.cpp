@@ -13,7 +13,7 @@ void CZelkDlg::onSettings() {
     commitControls(false);
     // The dialog edits the options of this run, which a design file may have replaced since
     // they were loaded; every one of the twelve comes from the window.
-    ZelkOptions options = m_options;
+    base::ZelkOptions options = m_options;
     CSettingsDlg dialog(options, m_app.preferences(), this);
     if (dialog.exec() != QDialog::Accepted) {
         return;

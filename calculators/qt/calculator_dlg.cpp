@@ -1,7 +1,7 @@
 #include "calculators/qt/calculator_dlg.h"
 
-#include "app/string_table.h"
-#include "app/version.h"
+#include "base/string_table.h"
+#include "base/version.h"
 #include "calculators/qt/calculator_message_box.h"
 #include "report/qt/qt_report_printer.h"
 #include "report/qt/reports_dlg.h"
@@ -24,7 +24,7 @@ namespace calc {
 namespace {
 
 QString Text(int id) {
-    return QString::fromStdString(app::loadString(id));
+    return QString::fromStdString(base::loadString(id));
 }
 
 constexpr int kValueWidth = 90;  // pixels, room for "12,345.67"
@@ -169,8 +169,8 @@ std::string CCalculatorDlg::ShownValue(const units::CDataObject& object) {
 
 void CCalculatorDlg::SetFooter(report::CReportMgr& report) {
     // "Brantwick Company" on the left, the program and its version on the right.
-    report.SetFooter(app::loadString(175), std::string(),
-                     app::loadString(169) + " " + app::fileVersionText());
+    report.SetFooter(base::loadString(175), std::string(),
+                     base::loadString(169) + " " + base::fileVersionText());
 }
 
 void CCalculatorDlg::Print() {

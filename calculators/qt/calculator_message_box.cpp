@@ -1,6 +1,6 @@
 #include "calculators/qt/calculator_message_box.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 
 #include <QMessageBox>
 
@@ -15,7 +15,7 @@ std::vector<CalculatorMessageBox::Message> g_recorded;
 void CalculatorMessageBox::Show(QWidget* parent, const QString& text, Icon icon,
                                 const QString& caption) {
     const QString shownCaption =
-        caption.isEmpty() ? QString::fromStdString(app::loadString(169)) : caption;
+        caption.isEmpty() ? QString::fromStdString(base::loadString(169)) : caption;
     if (g_recording) {
         g_recorded.push_back({shownCaption, text, icon});
         return;

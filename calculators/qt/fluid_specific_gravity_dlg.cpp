@@ -1,6 +1,6 @@
 #include "calculators/qt/fluid_specific_gravity_dlg.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "calculators/qt/calculator_message_box.h"
 #include "report/fluid_specific_gravity_report_mgr.h"
 #include "units/data_object.h"
@@ -17,7 +17,7 @@ namespace calc {
 namespace {
 
 QString Text(int id) {
-    return QString::fromStdString(app::loadString(id));
+    return QString::fromStdString(base::loadString(id));
 }
 
 }  // namespace
@@ -28,13 +28,13 @@ CFluidSpecificGravityDlg::CFluidSpecificGravityDlg(const FluidSpecificGravityCas
     : CCalculatorDlg(Text(243), designTitle, parent),
       m_fluid(fluid),
       m_fluidSpecificGravity(fluidSpecificGravity) {
-    m_oilGravity = &AddDataObject("m_pDataObjOilGravity", app::loadString(244), "OIL_GRAVITY",
+    m_oilGravity = &AddDataObject("m_pDataObjOilGravity", base::loadString(244), "OIL_GRAVITY",
                                   &m_fluid.m_oilGravity);
     m_waterCut =
-        &AddPlainDataObject("m_pDataObjWaterCut", app::loadString(245), &m_fluid.m_waterCut);
-    m_waterGravity = &AddDataObject("m_pDataObjWaterSpecificGravity", app::loadString(246),
+        &AddPlainDataObject("m_pDataObjWaterCut", base::loadString(245), &m_fluid.m_waterCut);
+    m_waterGravity = &AddDataObject("m_pDataObjWaterSpecificGravity", base::loadString(246),
                                     "H2O_GRAVITY", &m_fluid.m_waterSpecificGravity);
-    m_result = &AddDataObject("m_pDataObjFluidSpecificGravity", app::loadString(118),
+    m_result = &AddDataObject("m_pDataObjFluidSpecificGravity", base::loadString(118),
                               "FLUID_SPECIFIC_GRAVITY", &m_fluidSpecificGravity);
 
     auto* inputs = new QGridLayout;
@@ -97,15 +97,15 @@ void CFluidSpecificGravityDlg::UseCalculation() {
 
 std::unique_ptr<report::CReportMgr> CFluidSpecificGravityDlg::MakeReport() {
     auto report = std::make_unique<report::CFluidSpecificGravityReportMgr>();
-    report->SetViewerTitle(app::loadString(243));
+    report->SetViewerTitle(base::loadString(243));
     report->SetTitle(DesignTitle());
     const std::string labels =
-        app::loadString(244) + "\n" + app::loadString(245) + "\n" + app::loadString(246);
+        base::loadString(244) + "\n" + base::loadString(245) + "\n" + base::loadString(246);
     const std::string values = ShownValue(*m_oilGravity) + "\n" +
                                m_waterCut->GetText(units::Cell(), units::kTextValue) + " %\n" +
                                ShownValue(*m_waterGravity);
     report->SetInputs(labels, values);
-    report->SetResult(app::loadString(118), ShownValue(*m_result));
+    report->SetResult(base::loadString(118), ShownValue(*m_result));
     return report;
 }
 

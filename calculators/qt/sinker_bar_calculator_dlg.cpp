@@ -1,6 +1,6 @@
 #include "calculators/qt/sinker_bar_calculator_dlg.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "calculators/qt/calculator_message_box.h"
 #include "report/sinker_bar_weight_report_mgr.h"
 #include "units/data_object.h"
@@ -16,7 +16,7 @@ namespace calc {
 namespace {
 
 QString Text(int id) {
-    return QString::fromStdString(app::loadString(id));
+    return QString::fromStdString(base::loadString(id));
 }
 
 }  // namespace
@@ -27,25 +27,25 @@ CSinkerBarCalculatorDlg::CSinkerBarCalculatorDlg(const SinkerBarCase& sinker,
     : CCalculatorDlg(Text(252), designTitle, parent),
       m_inputs(sinker),
       m_tubingInnerDiameter(tubingInnerDiameter) {
-    m_pumpDiameter = &AddDataObject("m_pDataObjPumpDiameter", app::loadString(107),
+    m_pumpDiameter = &AddDataObject("m_pDataObjPumpDiameter", base::loadString(107),
                                     "SMALL_LENGTH_2", &m_inputs.m_pumpDiameter);
     m_pumpDepth =
-        &AddDataObject("m_pDataObjPumpDepth", app::loadString(136), "DEPTH", &m_inputs.m_pumpDepth);
-    auto& gravity = AddDataObject("m_pDataObjFluidSpecificGravity", app::loadString(118),
+        &AddDataObject("m_pDataObjPumpDepth", base::loadString(136), "DEPTH", &m_inputs.m_pumpDepth);
+    auto& gravity = AddDataObject("m_pDataObjFluidSpecificGravity", base::loadString(118),
                                   "FLUID_SPECIFIC_GRAVITY", &m_inputs.m_fluidSpecificGravity);
-    m_sinkerBarDiameter = &AddDataObject("m_pDataObjSinkerBarDiameter", app::loadString(253),
+    m_sinkerBarDiameter = &AddDataObject("m_pDataObjSinkerBarDiameter", base::loadString(253),
                                          "SMALL_LENGTH_2", &m_inputs.m_sinkerBarDiameter);
-    auto& factor = AddPlainDataObject("m_pDataObjSinkerBarFactor", app::loadString(254),
+    auto& factor = AddPlainDataObject("m_pDataObjSinkerBarFactor", base::loadString(254),
                                       &m_result.m_factor, "COEFFICIENTS");
-    m_requiredWeight = &AddDataObject("m_pDataObjRequiredSinkerBarWeight", app::loadString(255),
+    m_requiredWeight = &AddDataObject("m_pDataObjRequiredSinkerBarWeight", base::loadString(255),
                                       "SMALL_WEIGHT", &m_result.m_requiredWeight);
-    m_requiredLength = &AddDataObject("m_pDataObjRequiredSinkerBarLength", app::loadString(256),
+    m_requiredLength = &AddDataObject("m_pDataObjRequiredSinkerBarLength", base::loadString(256),
                                       "DEPTH", &m_result.m_requiredLength);
     m_recommendedWeight =
-        &AddDataObject("m_pDataObjRecommendedSinkerBarWeight", app::loadString(264), "SMALL_WEIGHT",
+        &AddDataObject("m_pDataObjRecommendedSinkerBarWeight", base::loadString(264), "SMALL_WEIGHT",
                        &m_result.m_recommendedWeight);
     m_recommendedLength =
-        &AddDataObject("m_pDataObjRecommendedSinkerBarLength", app::loadString(259), "DEPTH",
+        &AddDataObject("m_pDataObjRecommendedSinkerBarLength", base::loadString(259), "DEPTH",
                        &m_result.m_recommendedLength);
 
     auto* columns = new QHBoxLayout;
@@ -111,13 +111,13 @@ void CSinkerBarCalculatorDlg::UseCalculation() {
 
 std::unique_ptr<report::CReportMgr> CSinkerBarCalculatorDlg::MakeReport() {
     auto report = std::make_unique<report::CSinkerBarWeightReportMgr>();
-    report->SetViewerTitle(app::loadString(252));
+    report->SetViewerTitle(base::loadString(252));
     report->SetTitle(DesignTitle());
     report->SetInputs(
-        app::loadString(107) + "\n" + app::loadString(136) + "\n" + app::loadString(253),
+        base::loadString(107) + "\n" + base::loadString(136) + "\n" + base::loadString(253),
         ShownValue(*m_pumpDiameter) + "\n" + ShownValue(*m_pumpDepth) + "\n" +
             ShownValue(*m_sinkerBarDiameter));
-    const std::string labels = app::loadString(262) + "\n" + app::loadString(263);
+    const std::string labels = base::loadString(262) + "\n" + base::loadString(263);
     report->SetRequired(labels,
                         ShownValue(*m_requiredWeight) + "\n" + ShownValue(*m_requiredLength));
     report->SetRecommended(

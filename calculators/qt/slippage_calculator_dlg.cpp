@@ -1,6 +1,6 @@
 #include "calculators/qt/slippage_calculator_dlg.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "calculators/qt/calculator_message_box.h"
 #include "plot/qt/plot_wnd.h"
 #include "report/slippage_report_mgr.h"
@@ -18,7 +18,7 @@ namespace calc {
 namespace {
 
 QString Text(int id) {
-    return QString::fromStdString(app::loadString(id));
+    return QString::fromStdString(base::loadString(id));
 }
 
 std::string Lines(std::initializer_list<std::string> lines) {
@@ -37,34 +37,34 @@ std::string Lines(std::initializer_list<std::string> lines) {
 CSlippageCalculatorDlg::CSlippageCalculatorDlg(const SlippageCase& pump,
                                                const std::string& designTitle, QWidget* parent)
     : CCalculatorDlg(Text(275), designTitle, parent), m_inputs(pump) {
-    m_pumpDiameter = &AddDataObject("m_pDataObjPumpDiameter", app::loadString(107),
+    m_pumpDiameter = &AddDataObject("m_pDataObjPumpDiameter", base::loadString(107),
                                     "SMALL_LENGTH_2", &m_inputs.m_pumpDiameter);
     m_pumpDepth =
-        &AddDataObject("m_pDataObjPumpDepth", app::loadString(136), "DEPTH", &m_inputs.m_pumpDepth);
-    m_tubingPressure = &AddDataObject("m_pDataObjTubingDischargePressure", app::loadString(119),
+        &AddDataObject("m_pDataObjPumpDepth", base::loadString(136), "DEPTH", &m_inputs.m_pumpDepth);
+    m_tubingPressure = &AddDataObject("m_pDataObjTubingDischargePressure", base::loadString(119),
                                       "DIFFERENTIALPRESSURE", &m_inputs.m_tubingPressure);
-    m_intakePressure = &AddDataObject("m_pDataObjPumpIntakePressure", app::loadString(122),
+    m_intakePressure = &AddDataObject("m_pDataObjPumpIntakePressure", base::loadString(122),
                                       "DIFFERENTIALPRESSURE", &m_inputs.m_pumpIntakePressure);
     m_strokeRate =
-        &AddPlainDataObject("m_pDataObjStrokeRate", app::loadString(126), &m_inputs.m_strokeRate);
-    m_displacement = &AddDataObject("m_pDataObjPumpDisplacement", app::loadString(270), "FLOWRATE",
+        &AddPlainDataObject("m_pDataObjStrokeRate", base::loadString(126), &m_inputs.m_strokeRate);
+    m_displacement = &AddDataObject("m_pDataObjPumpDisplacement", base::loadString(270), "FLOWRATE",
                                     &m_inputs.m_pumpDisplacement);
-    m_gravity = &AddDataObject("m_pDataObjFluidSpecificGravity", app::loadString(118),
+    m_gravity = &AddDataObject("m_pDataObjFluidSpecificGravity", base::loadString(118),
                                "FLUID_SPECIFIC_GRAVITY", &m_inputs.m_fluidSpecificGravity);
-    m_clearance = &AddDataObject("m_pDataObjClearance", app::loadString(267), "SMALL_LENGTH_2",
+    m_clearance = &AddDataObject("m_pDataObjClearance", base::loadString(267), "SMALL_LENGTH_2",
                                  &m_inputs.m_clearance);
-    m_viscosity = &AddDataObject("m_pDataObjFluidViscosity", app::loadString(271),
+    m_viscosity = &AddDataObject("m_pDataObjFluidViscosity", base::loadString(271),
                                  "DYNAMIC_VISCOSITY", &m_inputs.m_fluidViscosity);
-    m_plungerLength = &AddDataObject("m_pDataObjPlungerLength", app::loadString(272),
+    m_plungerLength = &AddDataObject("m_pDataObjPlungerLength", base::loadString(272),
                                      "SMALL_LENGTH_2", &m_inputs.m_plungerLength);
-    m_slippage = &AddDataObject("m_pDataObjSlippage", app::loadString(357), "FLOWRATE",
+    m_slippage = &AddDataObject("m_pDataObjSlippage", base::loadString(357), "FLOWRATE",
                                 &m_result.m_slippage);
-    m_efficiency = &AddPlainDataObject("m_pDataObjPumpVolumetricEfficiency", app::loadString(132),
+    m_efficiency = &AddPlainDataObject("m_pDataObjPumpVolumetricEfficiency", base::loadString(132),
                                        &m_result.m_efficiency);
     m_pressureDifferential =
-        &AddDataObject("m_pDataObjPressureDifferential", app::loadString(273),
+        &AddDataObject("m_pDataObjPressureDifferential", base::loadString(273),
                        "DIFFERENTIALPRESSURE", &m_result.m_pressureDifferential);
-    m_gradient = &AddDataObject("m_pDataObjTubingFluidGradient", app::loadString(274),
+    m_gradient = &AddDataObject("m_pDataObjTubingFluidGradient", base::loadString(274),
                                 "TUBING_FLUID_GRADIENT", &m_result.m_tubingFluidGradient);
 
     auto* columns = new QHBoxLayout;
@@ -167,20 +167,20 @@ void CSlippageCalculatorDlg::UseCalculation() {
 
 std::unique_ptr<report::CReportMgr> CSlippageCalculatorDlg::MakeReport() {
     auto report = std::make_unique<report::CSlippageReportMgr>();
-    report->SetViewerTitle(app::loadString(275));
+    report->SetViewerTitle(base::loadString(275));
     report->SetTitle(DesignTitle());
     report->SetInputs(
-        Lines({app::loadString(107), app::loadString(136), app::loadString(119),
-               app::loadString(122), app::loadString(126), app::loadString(270),
-               app::loadString(118)}),
+        Lines({base::loadString(107), base::loadString(136), base::loadString(119),
+               base::loadString(122), base::loadString(126), base::loadString(270),
+               base::loadString(118)}),
         Lines({ShownValue(*m_pumpDiameter), ShownValue(*m_pumpDepth), ShownValue(*m_tubingPressure),
                ShownValue(*m_intakePressure), ShownValue(*m_strokeRate),
                ShownValue(*m_displacement), ShownValue(*m_gravity)}));
     report->SetUserInputs(
-        Lines({app::loadString(267), app::loadString(271), app::loadString(272)}),
+        Lines({base::loadString(267), base::loadString(271), base::loadString(272)}),
         Lines({ShownValue(*m_clearance), ShownValue(*m_viscosity), ShownValue(*m_plungerLength)}));
-    report->SetResults(Lines({app::loadString(268), app::loadString(273), app::loadString(132),
-                              app::loadString(274)}),
+    report->SetResults(Lines({base::loadString(268), base::loadString(273), base::loadString(132),
+                              base::loadString(274)}),
                        Lines({ShownValue(*m_slippage), ShownValue(*m_pressureDifferential),
                               ShownValue(*m_efficiency) + " %", ShownValue(*m_gradient)}));
     report->SetSlippagePlot(&m_plot.Plot());

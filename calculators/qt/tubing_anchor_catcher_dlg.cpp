@@ -1,6 +1,6 @@
 #include "calculators/qt/tubing_anchor_catcher_dlg.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "calculators/qt/calculator_message_box.h"
 #include "calculators/text_format.h"
 #include "engine/tubing_table.h"
@@ -30,7 +30,7 @@ namespace calc {
 namespace {
 
 QString Text(int id) {
-    return QString::fromStdString(app::loadString(id));
+    return QString::fromStdString(base::loadString(id));
 }
 
 struct InputRow {
@@ -149,12 +149,12 @@ CTubingAnchorCatcherDlg::CTubingAnchorCatcherDlg(const TubingAnchorOpening& open
     }
     for (std::size_t i = 0; i < kAnchorInputCount; ++i) {
         m_inputObjects.push_back(&AddDataObject(kInputs[i].name,
-                                                app::loadString(kInputs[i].description),
+                                                base::loadString(kInputs[i].description),
                                                 kInputs[i].category, &m_state.m_inputs[i]));
     }
     for (std::size_t i = 0; i < kAnchorResultCount; ++i) {
         m_resultObjects.push_back(&AddDataObject(kResults[i].name,
-                                                 app::loadString(kResults[i].label),
+                                                 base::loadString(kResults[i].label),
                                                  kResults[i].category, &m_state.m_results[i]));
     }
     // The surface temperature rise is a difference of temperatures.
@@ -162,7 +162,7 @@ CTubingAnchorCatcherDlg::CTubingAnchorCatcherDlg(const TubingAnchorOpening& open
         true);
     m_resultObjects[static_cast<std::size_t>(AnchorResult::DeltaSurfaceTemperature)]
         ->SetIsDifference(true);
-    m_depthObject = &AddDataObject("m_pDataObjDepth", app::loadString(300), "DEPTH", &m_depthToAdd);
+    m_depthObject = &AddDataObject("m_pDataObjDepth", base::loadString(300), "DEPTH", &m_depthToAdd);
     m_depthObject->SetFromText(std::string());  // the Depth edit starts empty
 
     auto* columns = new QHBoxLayout;
@@ -412,7 +412,7 @@ void CTubingAnchorCatcherDlg::AddDepth() {
         CalculatorMessageBox::Show(
             this,
             QString::fromStdString(FormatText(
-                app::loadString(5317), {app::loadString(300), m_depthObject->ToDisplay(0.0), unit,
+                base::loadString(5317), {base::loadString(300), m_depthObject->ToDisplay(0.0), unit,
                                         m_depthObject->ToDisplay(perfDepth), unit})),
             CalculatorMessageBox::Icon::Exclamation);
         return;
@@ -466,46 +466,46 @@ bool CTubingAnchorCatcherDlg::Calculate() {
 std::unique_ptr<report::CReportMgr> CTubingAnchorCatcherDlg::MakeReport() {
     TakeLists();
     auto report = std::make_unique<report::CAnchoredTubingReportMgr>();
-    report->SetViewerTitle(app::loadString(277));
+    report->SetViewerTitle(base::loadString(277));
     report->SetTitle(DesignTitle());
     const auto shown = [this](std::size_t i) { return ShownValue(*m_resultObjects[i]); };
     const auto input = [this](std::size_t i) { return ShownValue(*m_inputObjects[i]); };
     report->SetResults(
-        Lines({app::loadString(324), app::loadString(305), app::loadString(325),
-               app::loadString(326), "", app::loadString(1190), app::loadString(330),
-               app::loadString(331), app::loadString(332), app::loadString(318),
-               app::loadString(334)}),
-        Lines({shown(0), shown(1), shown(2), shown(3), "", app::loadString(338), shown(4), shown(5),
+        Lines({base::loadString(324), base::loadString(305), base::loadString(325),
+               base::loadString(326), "", base::loadString(1190), base::loadString(330),
+               base::loadString(331), base::loadString(332), base::loadString(318),
+               base::loadString(334)}),
+        Lines({shown(0), shown(1), shown(2), shown(3), "", base::loadString(338), shown(4), shown(5),
                shown(6), shown(7), shown(8)}),
         "\n\n\n\n\n\n" + Lines({shown(9), shown(10), shown(11), shown(12), shown(13)}));
     report->SetWellDimensions(
-        Lines({app::loadString(108), app::loadString(278), app::loadString(279),
-               app::loadString(280), app::loadString(281), app::loadString(282),
-               app::loadString(283), app::loadString(284)}),
+        Lines({base::loadString(108), base::loadString(278), base::loadString(279),
+               base::loadString(280), base::loadString(281), base::loadString(282),
+               base::loadString(283), base::loadString(284)}),
         Lines({TubingRowText(m_state.m_tubingRow).toStdString(),
                TubingRowText(m_state.m_casingRow).toStdString(), input(0), input(1), input(2),
                input(3), input(4), input(5)}));
     const int flowText = m_state.m_fluidFlow == FluidFlow::Annulus ? 322 : 321;
     const int annulusTexts[] = {315, 313, 314, 323};
     report->SetWellFluids(
-        Lines({app::loadString(286), app::loadString(287), app::loadString(288),
-               app::loadString(289), app::loadString(290), app::loadString(291),
-               app::loadString(292), app::loadString(293), app::loadString(294),
-               app::loadString(295), app::loadString(296)}),
+        Lines({base::loadString(286), base::loadString(287), base::loadString(288),
+               base::loadString(289), base::loadString(290), base::loadString(291),
+               base::loadString(292), base::loadString(293), base::loadString(294),
+               base::loadString(295), base::loadString(296)}),
         Lines({input(6), input(7), input(8), input(9), input(10), input(11), input(12), input(13),
-               input(14), app::loadString(flowText),
-               app::loadString(annulusTexts[static_cast<int>(m_state.m_annulusFluid)])}));
-    report->SetTemperatures(Lines({app::loadString(304), app::loadString(305), app::loadString(306),
-                                   app::loadString(307)}),
+               input(14), base::loadString(flowText),
+               base::loadString(annulusTexts[static_cast<int>(m_state.m_annulusFluid)])}));
+    report->SetTemperatures(Lines({base::loadString(304), base::loadString(305), base::loadString(306),
+                                   base::loadString(307)}),
                             Lines({input(15), input(16), input(17), input(18)}));
     report->SetThermalConductivities(
-        Lines({app::loadString(311), app::loadString(312), app::loadString(313),
-               app::loadString(314), app::loadString(315)}),
+        Lines({base::loadString(311), base::loadString(312), base::loadString(313),
+               base::loadString(314), base::loadString(315)}),
         Lines({input(19), input(20), input(21), input(22), input(23)}));
     report->SetWellPressures(
-        Lines({app::loadString(317), app::loadString(318), app::loadString(319)}),
+        Lines({base::loadString(317), base::loadString(318), base::loadString(319)}),
         Lines({input(24), input(25), input(26)}));
-    report->SetDepths(app::loadString(299) + " (ft)",
+    report->SetDepths(base::loadString(299) + " (ft)",
                       report::CAnchoredTubingReportMgr::FormatDepthList(m_state.m_depths.Values()));
     report->SetTemperaturePlot(&m_plot.Plot());
     return report;

@@ -1,6 +1,6 @@
 #include "diagnostic/qt/diagnostic_dlg.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "diagnostic/diagnose.h"
 #include "plot/data_area_curve.h"
 #include "plot/qt/dcl_plot_wnd.h"
@@ -37,7 +37,7 @@ constexpr std::uint32_t kPredictedColor = 0xFF0000FFu;  // the calculated cards'
 constexpr std::uint32_t kDiagnosedColor = 0xFF008000u;  // green
 
 QString text(int id) {
-    return QString::fromStdString(app::loadString(id));
+    return QString::fromStdString(base::loadString(id));
 }
 
 // The button texts carry "&" accelerators and may end in a shortcut hint after blanks.
@@ -66,10 +66,10 @@ CDiagnosticDlg::CDiagnosticDlg(DiagnosisInputs inputs, DiagnosticResult result, 
     m_xAxisObject = makeAxis("Diagnostic X_DCL", kSmallLengthRow);
     m_yAxisObject = makeAxis("Diagnostic Y_DCL", kSmallWeightRow);
     plot::BuildStandardPlot(m_plot, m_xAxisObject.get(), m_yAxisObject.get());
-    plot::AddStandardTextBlocks(m_plot, app::loadString(5419), app::loadString(202),
-                                app::loadString(201));
+    plot::AddStandardTextBlocks(m_plot, base::loadString(5419), base::loadString(202),
+                                base::loadString(201));
     auto label = [](int id, const units::CDataObject& object) {
-        return app::loadString(id) + " (" + units::CategoryUnitSymbol(object.GetCategory()) + ")";
+        return base::loadString(id) + " (" + units::CategoryUnitSymbol(object.GetCategory()) + ")";
     };
     if (plot::CTextBlock* y = m_plot.FindTextBlock("YLabel")) {
         y->SetText(label(201, *m_yAxisObject));

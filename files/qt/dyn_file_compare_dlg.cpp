@@ -1,6 +1,6 @@
 #include "files/qt/dyn_file_compare_dlg.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "plot/data_area.h"
 #include "plot/data_area_curve.h"
 #include "plot/line_annotation.h"
@@ -46,7 +46,7 @@ int dy(double units) {
 }
 
 QString text(int id) {
-    return QString::fromStdString(app::loadString(id));
+    return QString::fromStdString(base::loadString(id));
 }
 
 const char* const kRowNames[4] = {"PeakLoad", "MinimumLoad", "StrokeLength", "PolishedRodPower"};
@@ -58,7 +58,7 @@ const int kUnitIds[4] = {909, 913, 917, 921};
 
 // "n/a" in the user's language for a value that cannot be compared.
 std::string percentText(double percent) {
-    return files::PercentDifferenceText(percent, app::loadString(5238));
+    return files::PercentDifferenceText(percent, base::loadString(5238));
 }
 
 }  // namespace
@@ -229,8 +229,8 @@ void CDynFileCompareDlg::buildPlot() {
     m_xAxisObject = axisObject("DynCompare X_DCL", kSmallLength2Row, &m_axisValues[0]);
     m_yAxisObject = axisObject("DynCompare Y_DCL", kSmallWeightRow, &m_axisValues[1]);
     plot::BuildStandardPlot(m_plot, m_xAxisObject.get(), m_yAxisObject.get());
-    plot::AddStandardTextBlocks(m_plot, app::loadString(339), app::loadString(202),
-                                app::loadString(201));
+    plot::AddStandardTextBlocks(m_plot, base::loadString(339), base::loadString(202),
+                                base::loadString(201));
 
     static const char* const kLineNames[4] = {"ZelkTVLoad", "ZelkSVLoad", "ImportedTVLoad",
                                               "ImportedSVLoad"};
@@ -277,7 +277,7 @@ void CDynFileCompareDlg::buildPlot() {
 
 void CDynFileCompareDlg::rewriteAxisLabels() {
     auto label = [](int id, const units::CDataObject& object) {
-        return app::loadString(id) + " (" + units::CategoryUnitSymbol(object.GetCategory()) + ")";
+        return base::loadString(id) + " (" + units::CategoryUnitSymbol(object.GetCategory()) + ")";
     };
     if (plot::CTextBlock* y = m_plot.FindTextBlock("YLabel")) {
         y->SetText(label(201, *m_yAxisObject));
@@ -346,12 +346,12 @@ std::array<std::vector<std::string>, 5> CDynFileCompareDlg::reportColumns() cons
     std::array<std::vector<std::string>, 5> columns;
     columns[0].push_back("");
     columns[1].push_back("Zelk");
-    columns[2].push_back(app::loadString(265));
-    columns[3].push_back(app::loadString(308));
+    columns[2].push_back(base::loadString(265));
+    columns[3].push_back(base::loadString(308));
     columns[4].push_back("%");
     for (std::size_t q = 0; q < 4; ++q) {
         const units::CDataObject* unitObject = m_valueLabels[q][0]->GetDataObject();
-        columns[0].push_back(app::loadString(kRowLabels[q]) + " (" +
+        columns[0].push_back(base::loadString(kRowLabels[q]) + " (" +
                              units::CategoryUnitSymbol(unitObject->GetCategory()) + ")");
         for (std::size_t c = 0; c < 3; ++c) {
             columns[c + 1].push_back(m_valueLabels[q][c]->GetDataObject()->GetText());

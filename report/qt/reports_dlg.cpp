@@ -1,6 +1,6 @@
 #include "report/qt/reports_dlg.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "plot/qt/qt_string.h"
 #include "report/qt/page_viewer_wnd.h"
 #include "report/qt/pdf_report_printer.h"
@@ -23,7 +23,7 @@ constexpr int kButtonHeight = 26;
 constexpr int kViewerTop = 41;
 
 QString Text(int id) {
-    return plot::toQString(app::loadString(id));
+    return plot::toQString(base::loadString(id));
 }
 
 }  // namespace

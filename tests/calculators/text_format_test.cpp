@@ -1,7 +1,7 @@
 #include "calculators/text_format.h"
 
-#include "app/language.h"
-#include "app/string_table.h"
+#include "base/language.h"
+#include "base/string_table.h"
 #include "calculators/anchor_guard.h"
 #include "calculators/calculator_texts.h"
 
@@ -63,23 +63,23 @@ TEST(AnchorGuards, EveryGuardHasItsOwnTextInBothLanguages) {
     for (int id = first; id <= last; ++id) {
         SCOPED_TRACE(id);
         if (id == 5213) {
-            EXPECT_TRUE(app::loadString(id).empty());
+            EXPECT_TRUE(base::loadString(id).empty());
             continue;
         }
         const auto guard = static_cast<calc::AnchorGuard>(id);
-        app::setCurrentLanguage(app::kSpanish);
+        base::setCurrentLanguage(base::kSpanish);
         const std::string spanish = calc::AnchorGuardText(guard);
-        app::setCurrentLanguage(app::kEnglish);
+        base::setCurrentLanguage(base::kEnglish);
         const std::string text = calc::AnchorGuardText(guard);
         EXPECT_FALSE(text.empty());
         EXPECT_FALSE(spanish.empty());
         EXPECT_NE(spanish, text);
         EXPECT_TRUE(english.insert(text).second) << "said twice: " << text;
     }
-    app::setCurrentLanguage(app::kSpanish);
+    base::setCurrentLanguage(base::kSpanish);
     EXPECT_EQ(calc::AnchorGuardText(calc::AnchorGuard::PumpDepthNotPositive),
               "La Profundidad de la Bomba debe ser mayor que cero.");
-    app::setCurrentLanguage(app::kEnglish);
+    base::setCurrentLanguage(base::kEnglish);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "design/design_calculation.h"
 
-#include "app/language.h"
-#include "app/text_format.h"
+#include "base/language.h"
+#include "base/text_format.h"
 #include "calculators/patterson_slippage.h"
 #include "calculators/sinker_bar_sizing.h"
 #include "design/case_builder.h"
@@ -18,7 +18,7 @@ using ZelkEngine::CalculationCase;
 using ZelkEngine::DesignCase;
 
 DesignCase newDesign() {
-    return design::WithOptionDefaults(DesignCase(), app::ZelkOptions());
+    return design::WithOptionDefaults(DesignCase(), base::ZelkOptions());
 }
 
 // A request that counts the engine runs and keeps the cases they ran.
@@ -38,11 +38,11 @@ struct CountingRequest {
 // The slippage efficiency of a design, worked by hand: the engine's displacement of the design
 // as it stands, then the Patterson slippage, written with two decimals.
 double efficiencyByHand(const DesignCase& d) {
-    CalculationCase run = design::BuildCalculationCase(d, app::ZelkOptions());
+    CalculationCase run = design::BuildCalculationCase(d, base::ZelkOptions());
     ZelkEngine::Calculate(run);
     const calc::SlippageResult r = calc::PattersonSlippage(design::SlippageCaseFromDesign(
         d, run.Settings.PumpInletPressure, run.Results.PumpDisplacement));
-    return std::stod(app::formatText("%0.2f", {r.m_efficiency}));
+    return std::stod(base::formatText("%0.2f", {r.m_efficiency}));
 }
 
 TEST(DesignCalculation, DefaultDesignIsOnePassOfTheEngine) {
@@ -61,7 +61,7 @@ TEST(DesignCalculation, DefaultDesignIsOnePassOfTheEngine) {
 }
 
 TEST(DesignCalculation, CheckFailsBeforeAnyEngineRun) {
-    app::setCurrentLanguage(app::kEnglish);
+    base::setCurrentLanguage(base::kEnglish);
     DesignCase d = newDesign();
     d.m_pumpDepth = 50.0;
     d.m_dampingFactor = 0.0;
@@ -119,9 +119,9 @@ TEST(DesignCalculation, FivePassesFeedBackTheStrokeRateAndTheEfficiency) {
     CalculationCase last;
     for (int pass = 0; pass < 5; ++pass) {
         byHand.m_pumpEfficiency = efficiencyByHand(byHand);
-        last = design::BuildCalculationCase(byHand, app::ZelkOptions());
+        last = design::BuildCalculationCase(byHand, base::ZelkOptions());
         ZelkEngine::Calculate(last);
-        byHand.m_strokeRate = std::stod(app::formatText("%.2f", {last.Inputs.StrokeRate}));
+        byHand.m_strokeRate = std::stod(base::formatText("%.2f", {last.Inputs.StrokeRate}));
     }
     EXPECT_EQ(outcome.m_design.m_strokeRate, byHand.m_strokeRate);
     EXPECT_EQ(outcome.m_design.m_pumpEfficiency, byHand.m_pumpEfficiency);

@@ -3,7 +3,7 @@
 #include "app/qt/calculation_session.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/message_service.h"
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "engine/calculation_driver.h"
 #include "files/design_file.h"
 #include "tests/app/qt/shown_main_window.h"
@@ -36,7 +36,7 @@ TEST_F(BusyWindowTest, ALongCalculateAnswersShowsItIsBusyAndCancelKeepsEverythin
     ZelkEngine::DesignCase design = window.designFromControls();
     ASSERT_TRUE(files::SaveDesignFile(usual.toStdString(), design, window.options()).ok);
     design.m_calculationType = 1;
-    app::ZelkOptions fine = window.options();
+    base::ZelkOptions fine = window.options();
     fine.dxMaximum = 1.0;
     fine.numberOfTimeSteps = 40000;
     ASSERT_TRUE(files::SaveDesignFile(path.toStdString(), design, fine).ok);

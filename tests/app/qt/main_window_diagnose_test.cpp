@@ -1,4 +1,4 @@
-#include "app/language.h"
+#include "base/language.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/main_menu.h"
 #include "app/qt/message_service.h"
@@ -50,7 +50,7 @@ double shownValue(const diagnostic::CDiagnosticDlg& dialog, const QString& label
 class DiagnoseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::applyUiLanguage(app::kEnglish);
+        app::applyUiLanguage(base::kEnglish);
         app::MessageService::clearRecorded();
         m_window = std::make_unique<app::CZelkDlg>(m_app);
         m_window->show();
@@ -198,7 +198,7 @@ TEST_F(DiagnoseTest, CancelledStrokeRateAndRefusedCards) {
 }
 
 TEST_F(DiagnoseTest, SpanishTexts) {
-    app::applyUiLanguage(app::kSpanish);
+    app::applyUiLanguage(base::kSpanish);
     m_window->retranslate();
     ASSERT_TRUE(m_window->overlayDynFile(writePredictedCard(QStringLiteral("pozo.dyn"), 8)));
     EXPECT_EQ(m_window->menu()->diagnoseDynFile->text(),
@@ -210,7 +210,7 @@ TEST_F(DiagnoseTest, SpanishTexts) {
         labels = dialog.valueLabels()->text();
     });
     EXPECT_TRUE(m_window->diagnoseDynFile());
-    app::applyUiLanguage(app::kEnglish);
+    app::applyUiLanguage(base::kEnglish);
     EXPECT_EQ(title, QStringLiteral("Análisis de Diagnóstico"));
     EXPECT_TRUE(labels.contains(QStringLiteral("Llenado de la Bomba"))) << labels.toStdString();
 }

@@ -1,4 +1,4 @@
-#include "app/language.h"
+#include "base/language.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/main_menu.h"
 #include "app/qt/message_service.h"
@@ -70,7 +70,7 @@ void resetLoadUnit() {
 class DynOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::applyUiLanguage(app::kEnglish);
+        app::applyUiLanguage(base::kEnglish);
         app::MessageService::clearRecorded();
         m_window = std::make_unique<app::CZelkDlg>(m_app);
         m_window->show();
@@ -275,7 +275,7 @@ files::CardRecord card(double peak, double minimum, double stroke, double power,
 }
 
 TEST(DynFileCompareDlgTest, TableShowsValuesDifferencesAndPercents) {
-    app::applyUiLanguage(app::kEnglish);
+    app::applyUiLanguage(base::kEnglish);
     // The dialog needs the unit catalogue, which no main window has started when this test runs
     // on its own.
     units::StartUnitsLibrary("OILFIELD");

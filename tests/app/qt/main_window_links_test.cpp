@@ -1,6 +1,6 @@
 // The main window's calculator links: values that follow the fluid specific gravity, sinker bar
 // and slippage calculators while their links are on, and the tubing anchor catcher's state.
-#include "app/language.h"
+#include "base/language.h"
 #include "app/qt/calculate_button.h"
 #include "app/qt/calculation_runner.h"
 #include "app/qt/design_input_panel.h"
@@ -9,7 +9,7 @@
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
-#include "app/text_format.h"
+#include "base/text_format.h"
 #include "calculators/patterson_slippage.h"
 #include "calculators/qt/calculator_message_box.h"
 #include "calculators/qt/tubing_anchor_catcher_dlg.h"
@@ -49,7 +49,7 @@ using ZelkEngine::DesignCase;
 
 // A new design as the window starts it with the built-in options.
 DesignCase newDesign() {
-    return design::WithOptionDefaults(DesignCase(), app::ZelkOptions().RoundedForRun());
+    return design::WithOptionDefaults(DesignCase(), base::ZelkOptions().RoundedForRun());
 }
 
 double number(const QString& text) {
@@ -58,7 +58,7 @@ double number(const QString& text) {
 
 // The pump efficiency text a slippage update writes for the design: the slippage of the pump
 // displacement that one engine run of the design gives.
-std::string slippageEfficiency(const DesignCase& design, const app::ZelkOptions& options) {
+std::string slippageEfficiency(const DesignCase& design, const base::ZelkOptions& options) {
     CalculationCase run = design::BuildCalculationCase(design, options);
     ZelkEngine::Calculate(run);
     return design::PumpEfficiencyText(
@@ -77,7 +77,7 @@ double sinkerBarWeight(const DesignCase& design, double gravity) {
 class MainWindowLinksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::applyUiLanguage(app::kEnglish);
+        app::applyUiLanguage(base::kEnglish);
         app::MessageService::clearRecorded();
         ASSERT_TRUE(m_dir.isValid());
     }
@@ -97,7 +97,7 @@ protected:
     // Writes the design as a file; the links come into the window only through a file or the
     // calculators' dialogs.
     void write(const DesignCase& design) {
-        ASSERT_TRUE(files::SaveDesignFile(path().toStdString(), design, app::ZelkOptions()).ok);
+        ASSERT_TRUE(files::SaveDesignFile(path().toStdString(), design, base::ZelkOptions()).ok);
     }
     // File > Open of the design, which calculates.
     void open(const DesignCase& design) {
@@ -387,7 +387,7 @@ TEST_P(FivePassesTest, ReachWhatPassesByHandGive) {
     write(d);
     ASSERT_TRUE(window().openDesignWithoutCalculating(path()));
     const DesignCase start = window().designFromControls();
-    const app::ZelkOptions options = window().options();
+    const base::ZelkOptions options = window().options();
     int runs = 0;
     app::setCalculationRunner([&runs](CalculationCase& c) {
         ++runs;
@@ -405,7 +405,7 @@ TEST_P(FivePassesTest, ReachWhatPassesByHandGive) {
         CalculationCase c = design::BuildCalculationCase(byHand, options);
         ZelkEngine::Calculate(c);
         if (mode.isTargetRate) {
-            byHand.m_strokeRate = std::stod(app::formatText("%.2f", {c.Inputs.StrokeRate}));
+            byHand.m_strokeRate = std::stod(base::formatText("%.2f", {c.Inputs.StrokeRate}));
         } else {
             byHand.m_targetRate = c.Results.ProductionRate;
         }
@@ -421,7 +421,7 @@ TEST_P(FivePassesTest, ReachWhatPassesByHandGive) {
     EXPECT_EQ(shown.Inputs.StrokeRate, last.Inputs.StrokeRate);
     EXPECT_EQ(shown.Results.ProductionRate, last.Results.ProductionRate);
     EXPECT_EQ(in()->strokeRate->text().toStdString(),
-              app::formatText(mode.isTargetRate ? "%.2f" : "%g", {byHand.m_strokeRate}));
+              base::formatText(mode.isTargetRate ? "%.2f" : "%g", {byHand.m_strokeRate}));
     EXPECT_EQ(window().design().m_pumpIntakePressure, byHand.m_pumpIntakePressure);
     // The passes matter: the first one, from the file's stroke rate and intake pressure,
     // computes something else.

@@ -1,5 +1,5 @@
 #include "app/app_preferences.h"
-#include "app/language.h"
+#include "base/language.h"
 #include "app/qt/calculate_button.h"
 #include "app/qt/calculation_runner.h"
 #include "app/qt/design_input_panel.h"
@@ -53,14 +53,14 @@ namespace {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::applyUiLanguage(app::kEnglish);
+        app::applyUiLanguage(base::kEnglish);
         app::CLanguageChangeDlg::resetChoice();
         app::MessageService::clearRecorded();
     }
     void TearDown() override {
         m_window.reset();
         app::setCalculationRunner({});
-        app::applyUiLanguage(app::kEnglish);
+        app::applyUiLanguage(base::kEnglish);
     }
     app::CZelkDlg& window() {
         if (!m_window) {
@@ -87,11 +87,11 @@ protected:
 };
 
 TEST_F(MainWindowTest, StartsInTheStoredLanguageAndStepsThePictureCounter) {
-    app::AppPreferences(m_store).writeLanguage(app::kSpanish);
+    app::AppPreferences(m_store).writeLanguage(base::kSpanish);
     m_store.setInt("AdvertNumber", '3');
     EXPECT_EQ(window().pictureNumber(), 4);
     EXPECT_EQ(window().picturePanel()->counter(), 4);
-    EXPECT_EQ(app::currentLanguage(), app::kSpanish);
+    EXPECT_EQ(base::currentLanguage(), base::kSpanish);
     EXPECT_EQ(window().menu()->fileNew->text(), QStringLiteral("&Nuevo"));
     EXPECT_EQ(window().inputs()->calculate->text(), QStringLiteral("Calcular"));
     window().onFileNew();
@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, LanguageSwitchReloadsEveryTextAndIsStoredOnClose) {
     EXPECT_EQ(window().menu()->printReport->text(), QStringLiteral("&Print Report..."));
     EXPECT_EQ(window().inputs()->fromStrokeRate->text(), QStringLiteral("Stroke Rate"));
     chooseLanguage(1);
-    EXPECT_EQ(app::currentLanguage(), app::kSpanish);
+    EXPECT_EQ(base::currentLanguage(), base::kSpanish);
     EXPECT_EQ(window().menu()->bar()->actions().at(0)->text(), QStringLiteral("&Archivo"));
     EXPECT_EQ(window().menu()->languages->text(), QStringLiteral("&Idiomas"));
     EXPECT_EQ(window().inputs()->fromStrokeRate->text(), QStringLiteral("Velocidad de Bombeo"));
@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, LanguageSwitchReloadsEveryTextAndIsStoredOnClose) {
     // Nothing is stored until the window goes away.
     EXPECT_FALSE(m_store.has("Lang"));
     m_window.reset();
-    EXPECT_EQ(app::AppPreferences(m_store).storedLanguage(), app::kSpanish);
+    EXPECT_EQ(app::AppPreferences(m_store).storedLanguage(), base::kSpanish);
 }
 
 TEST_F(MainWindowTest, ChoosingTheSameLanguageChangesNothingButRefreshesTheMenu) {
@@ -267,7 +267,7 @@ TEST_F(CalculateTest, PreCalculationCheckListsEveryBadFieldAndCalculatesNothing)
 
 TEST_F(CalculateTest, TypedDecimalCommaReachesTheEngineAsMeant) {
     // "0,5" was read as 5 once; it is one half in both languages, in text and unit fields alike.
-    for (int language : {app::kEnglish, app::kSpanish}) {
+    for (int language : {base::kEnglish, base::kSpanish}) {
         SCOPED_TRACE(language);
         app::applyUiLanguage(language);
         ZelkEngine::CalculationCase seen;
@@ -294,7 +294,7 @@ TEST_F(CalculateTest, EngineErrorShowsTheCodeTextAndKeepsThePreviousResults) {
     app::setCalculationRunner([](ZelkEngine::CalculationCase&) {
         throw ZelkEngine::ZelkCalculatorException(11, "engine words", 250.456, 180.0);
     });
-    app::applyUiLanguage(app::kSpanish);
+    app::applyUiLanguage(base::kSpanish);
     app::MessageService::clearRecorded();
     EXPECT_FALSE(window().calculate());
     ASSERT_EQ(app::MessageService::recorded().size(), 1u);
@@ -453,7 +453,7 @@ TEST_F(CalculateTest, ARefusedDesignFileIsNamedInTheUsersLanguageAndChangesNothi
     file.write("Version:Zelk3.1.0.0\rTitle:damaged\rRodNumber:76.5\r");
     file.close();
     window().inputs()->title->setText(QStringLiteral("kept"));
-    app::applyUiLanguage(app::kSpanish);
+    app::applyUiLanguage(base::kSpanish);
     app::MessageService::clearRecorded();
     EXPECT_FALSE(window().openDesignWithoutCalculating(path));
     EXPECT_EQ(window().inputs()->title->text(), QStringLiteral("kept"));
@@ -671,7 +671,7 @@ TEST_F(MainWindowTest, DefaultDesignGivesWhatTheCommandLineProgramCalculates) {
     // The command-line program calculates the default design with the built-in options through
     // the same case builder; the window must hand the engine exactly that design.
     ASSERT_TRUE(window().calculate());
-    const app::ZelkOptions options = app::ZelkOptions().RoundedForRun();
+    const base::ZelkOptions options = base::ZelkOptions().RoundedForRun();
     ZelkEngine::CalculationCase expected = design::BuildCalculationCase(
         design::WithOptionDefaults(ZelkEngine::DesignCase(), options), options);
     ZelkEngine::Calculate(expected);

@@ -1,6 +1,6 @@
 #include "app/qt/settings_dlg.h"
 
-#include "app/language.h"
+#include "base/language.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/main_menu.h"
 #include "app/qt/message_service.h"
@@ -8,7 +8,7 @@
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "tests/app/qt/qstring_printer.h"
 #include "units/dcl_manager.h"
 #include "units/preferences_store.h"
@@ -40,7 +40,7 @@ double shownNumber(const QLineEdit* field) {
 class SettingsDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::applyUiLanguage(app::kEnglish);
+        app::applyUiLanguage(base::kEnglish);
         units::StartUnitsLibrary("OILFIELD");
         app::MessageService::clearRecorded();
     }
@@ -51,7 +51,7 @@ protected:
     }
     app::CSettingsDlg& dialog() {
         if (!m_dialog) {
-            m_options = app::ZelkOptions::Load(m_store);
+            m_options = base::ZelkOptions::Load(m_store);
             m_dialog = std::make_unique<app::CSettingsDlg>(m_options, m_store);
             m_dialog->show();
         }
@@ -60,7 +60,7 @@ protected:
     void pressOk() { dialog().okButton()->click(); }
 
     units::MemoryPreferencesStore m_store;
-    app::ZelkOptions m_options;
+    base::ZelkOptions m_options;
     std::unique_ptr<app::CSettingsDlg> m_dialog;
 };
 
@@ -96,7 +96,7 @@ TEST_F(SettingsDlgTest, FirstRunShowsTheBuiltInValuesWithTheirUnits) {
 TEST_F(SettingsDlgTest, OkCopiesAndStoresAllTwelveValues) {
     QTemporaryDir dir;
     const QString file = QDir(dir.path()).filePath(QStringLiteral("zelk.ini"));
-    app::ZelkOptions options;
+    base::ZelkOptions options;
     {
         app::SettingsPreferencesStore store(file);
         app::CSettingsDlg d(options, store);
@@ -116,7 +116,7 @@ TEST_F(SettingsDlgTest, OkCopiesAndStoresAllTwelveValues) {
         EXPECT_EQ(d.result(), QDialog::Accepted);
         EXPECT_TRUE(app::MessageService::recorded().empty());
     }
-    app::ZelkOptions expected;
+    base::ZelkOptions expected;
     expected.targetRateIncrement = 2.5;
     expected.spmIncrement = -1.0;
     expected.numberOfTimeSteps = 400.0;
@@ -132,7 +132,7 @@ TEST_F(SettingsDlgTest, OkCopiesAndStoresAllTwelveValues) {
     EXPECT_TRUE(options == expected);
     // A fresh store on the same file reads back what OK wrote.
     app::SettingsPreferencesStore reopened(file);
-    EXPECT_TRUE(app::ZelkOptions::Load(reopened) == expected);
+    EXPECT_TRUE(base::ZelkOptions::Load(reopened) == expected);
     EXPECT_EQ(reopened.getString("MinimumNumberOfElements", ""), "7.000");
 }
 
@@ -141,7 +141,7 @@ TEST_F(SettingsDlgTest, CancelChangesNothing) {
     dialog().cancelButton()->click();
     EXPECT_EQ(dialog().result(), QDialog::Rejected);
     EXPECT_EQ(m_store.size(), 0u);
-    EXPECT_TRUE(m_options == app::ZelkOptions());
+    EXPECT_TRUE(m_options == base::ZelkOptions());
 }
 
 struct RangeCase {
@@ -334,7 +334,7 @@ TEST_F(SettingsDlgTest, MainWindowHandsItsOptionsInAndTakesTheNewDefaults) {
 }
 
 TEST_F(SettingsDlgTest, TextsFollowTheLanguage) {
-    app::applyUiLanguage(app::kSpanish);
+    app::applyUiLanguage(base::kSpanish);
     app::CSettingsDlg& d = dialog();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Configuración de Zelk"));
     EXPECT_EQ(d.tabs()->tabText(0), QStringLiteral("Parámetros de Cálculo"));
@@ -350,7 +350,7 @@ TEST_F(SettingsDlgTest, TextsFollowTheLanguage) {
                              "Escriba 1500 o 1.5.\n"
                              "Eficiencia de la Unidad de Bombeo: \"95,000\" puede leerse como "
                              "95000 o como 95. Escriba 95000 o 95."));
-    app::applyUiLanguage(app::kEnglish);
+    app::applyUiLanguage(base::kEnglish);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 // A main window on a fresh in-memory preferences store, shown in English, for the tests that
 // drive it as a user would.
-#include "app/language.h"
+#include "base/language.h"
 #include "app/qt/language_change_dlg.h"
 #include "app/qt/message_service.h"
 #include "app/qt/ui_language.h"
@@ -22,7 +22,7 @@ namespace apptest {
 class ShownMainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::applyUiLanguage(app::kEnglish);
+        app::applyUiLanguage(base::kEnglish);
         app::CLanguageChangeDlg::resetChoice();
         app::MessageService::clearRecorded();
         m_window = std::make_unique<app::CZelkDlg>(m_app);

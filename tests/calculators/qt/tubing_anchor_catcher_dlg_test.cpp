@@ -1,6 +1,6 @@
 #include "calculators/qt/tubing_anchor_catcher_dlg.h"
 
-#include "app/language.h"
+#include "base/language.h"
 #include "dialog_fixture.h"
 #include "plot/plot.h"
 #include "plot/text_block.h"
@@ -97,11 +97,11 @@ TEST_F(TubingAnchorCatcherDlg, TemperatureDifferencesAndThePlotFollowTheDisplayU
 }
 
 TEST_F(TubingAnchorCatcherDlg, InputsItCannotComputeAreNamedInTheUsersLanguage) {
-    app::setCurrentLanguage(app::kSpanish);
+    base::setCurrentLanguage(base::kSpanish);
     CTubingAnchorCatcherDlg dialog(Opening(), nullptr, "");
     dialog.CasingList()->setCurrentIndex(0);  // 1.05 in cannot hold the 2 7/8 in tubing
     const bool isCalculated = dialog.Calculate();
-    app::setCurrentLanguage(app::kEnglish);
+    base::setCurrentLanguage(base::kEnglish);
     EXPECT_FALSE(isCalculated);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].text, QStringLiteral("El Diámetro del Casing debe tener un diámetro "

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace app {
+namespace base {
 
 /// One argument of `formatText`: a number or a text.
 class FormatArg {
@@ -32,4 +32,4 @@ private:
 /// use "." as the decimal point.
 std::string formatText(const std::string& pattern, std::initializer_list<FormatArg> args);
 
-}  // namespace app
+}  // namespace base

@@ -1,4 +1,4 @@
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 
 #include "units/preferences_store.h"
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace base {
 
 const char* const kZelkOptionsKeys[12] = {
     "TargetRateIncrement",     "SPMIncrement",         "NumberOfTimeSteps",    "dxMaximum",
@@ -187,4 +187,4 @@ bool ZelkOptions::operator==(const ZelkOptions& other) const {
            defaultPumpEfficiency == other.defaultPumpEfficiency;
 }
 
-}  // namespace app
+}  // namespace base

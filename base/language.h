@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace app {
+namespace base {
 
 /// The two user-interface languages, by their Windows language identifiers, which are also what
 /// the preferences store and design files keep.
@@ -22,4 +22,4 @@ void setCurrentLanguage(int languageId);
 int languageFromIndex(int index);
 int indexFromLanguage(int languageId);
 
-}  // namespace app
+}  // namespace base

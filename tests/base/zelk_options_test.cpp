@@ -1,4 +1,4 @@
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 
 #include "units/preferences_store.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using app::ZelkOptions;
+using base::ZelkOptions;
 
 TEST(ZelkOptions, EmptyStoreGivesBuiltInDefaults) {
     const units::MemoryPreferencesStore store;

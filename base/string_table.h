@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace base {
 
 /// The numbered user-interface texts in English (1033) and Spanish (2058). The program's own
 /// table is built from the data files carried in the build; tests and tools may parse others.
@@ -35,4 +35,4 @@ private:
 /// The built-in text of the identifier in the current language (empty for an unknown one).
 std::string loadString(int id);
 
-}  // namespace app
+}  // namespace base

@@ -1,6 +1,6 @@
 #include "cli/report_command.h"
 
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "cli/calculate_runner.h"
 #include "cli/design_input.h"
 #include "cli/exit_codes.h"

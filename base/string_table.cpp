@@ -1,8 +1,8 @@
-#include "app/string_table.h"
+#include "base/string_table.h"
 
-#include "app/language.h"
+#include "base/language.h"
 
-namespace app {
+namespace base {
 
 namespace detail {
 extern const unsigned char kStrings1033[];
@@ -136,4 +136,4 @@ std::string loadString(int id) {
     return StringTable::builtIn().text(id, currentLanguage());
 }
 
-}  // namespace app
+}  // namespace base

@@ -1,11 +1,11 @@
-#include "app/text_format.h"
+#include "base/text_format.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-namespace app {
+namespace base {
 
 namespace {
 
@@ -104,4 +104,4 @@ std::string formatText(const std::string& pattern, std::initializer_list<FormatA
     return out;
 }
 
-}  // namespace app
+}  // namespace base

@@ -1,10 +1,10 @@
-#include "app/version.h"
+#include "base/version.h"
 
 #ifndef ZELK_VERSION_TEXT
 #error "The build defines ZELK_VERSION_TEXT"
 #endif
 
-namespace app {
+namespace base {
 
 std::string fileVersionText() {
     return ZELK_VERSION_TEXT;
@@ -17,4 +17,4 @@ std::string shortVersionText() {
     return full.substr(0, second);
 }
 
-}  // namespace app
+}  // namespace base

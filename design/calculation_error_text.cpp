@@ -1,34 +1,34 @@
-#include "app/window/calculation_error_text.h"
+#include "design/calculation_error_text.h"
 
-#include "app/string_table.h"
-#include "app/text_format.h"
+#include "base/string_table.h"
+#include "base/text_format.h"
 #include "engine/zelk_calculator_exception.h"
 
-namespace app {
+namespace design {
 
 std::string calculationErrorText(std::int32_t code, const std::string& message, double value1,
                                  double value2) {
     switch (code) {
         case 2:
-            return loadString(217);
+            return base::loadString(217);
         case 3:
-            return loadString(214);
+            return base::loadString(214);
         case 4:
-            return loadString(216);
+            return base::loadString(216);
         case 5:
-            return loadString(215);
+            return base::loadString(215);
         case 6:
-            return loadString(210);
+            return base::loadString(210);
         case 7:
-            return loadString(212);
+            return base::loadString(212);
         case 8:
-            return loadString(213);
+            return base::loadString(213);
         case 9:
-            return loadString(211);
+            return base::loadString(211);
         case 10:
-            return loadString(223);
+            return base::loadString(223);
         case 11:
-            return formatText(loadString(372), {value1, value2});
+            return base::formatText(base::loadString(372), {value1, value2});
         default:
             return message;
     }
@@ -36,7 +36,7 @@ std::string calculationErrorText(std::int32_t code, const std::string& message, 
 
 std::string calculationErrorText(const ZelkEngine::ZelkCalculatorException& exception) {
     if (exception.code() == ZelkEngine::kErrorValidation && exception.textId() != 0) {
-        const std::string text = loadString(exception.textId());
+        const std::string text = base::loadString(exception.textId());
         if (!text.empty()) {
             return text;
         }
@@ -45,4 +45,4 @@ std::string calculationErrorText(const ZelkEngine::ZelkCalculatorException& exce
                                 exception.value2());
 }
 
-}  // namespace app
+}  // namespace design

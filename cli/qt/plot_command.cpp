@@ -1,7 +1,7 @@
-#include "cli/plot_command.h"
+#include "cli/qt/plot_command.h"
 
-#include "app/string_table.h"
-#include "app/zelk_options.h"
+#include "base/string_table.h"
+#include "base/zelk_options.h"
 #include "cli/calculate_runner.h"
 #include "cli/design_input.h"
 #include "cli/exit_codes.h"
@@ -45,7 +45,7 @@ constexpr int kMinPictureSide = 50;
 /// "Rod Load (lb)": the label followed by the display unit of the axis's quantity.
 std::string LabelWithUnit(int textId, const units::CDataObject& object) {
     const std::string unit = units::CategoryUnitSymbol(object.GetCategory());
-    const std::string label = app::loadString(textId);
+    const std::string label = base::loadString(textId);
     return unit.empty() ? label : label + " (" + unit + ")";
 }
 
@@ -64,7 +64,7 @@ void BuildCardPlot(CardPlot& cards, const ZelkEngine::ZelkResults& results) {
     cards.load.SetDescription("Rod Load DCL Axis");
     cards.load.SetUnits("LB", "SMALL_WEIGHT");
     plot::BuildStandardPlot(cards.plot, &cards.position, &cards.load);
-    plot::AddStandardTextBlocks(cards.plot, app::loadString(kCardsTitle),
+    plot::AddStandardTextBlocks(cards.plot, base::loadString(kCardsTitle),
                                 LabelWithUnit(kPosition, cards.position),
                                 LabelWithUnit(kRodLoad, cards.load));
     const int xRow = units::CUnitsManager::CategoryIndexOf("SMALL_LENGTH");
@@ -126,7 +126,7 @@ int RunPlot(const PlotRequest& request, std::ostream& out, std::ostream& err) {
     if (!request.m_designPath.empty()) {
         // The plot shows the display units the design names, as the window does after Open.
         ZelkEngine::DesignCase design;
-        app::ZelkOptions options;
+        base::ZelkOptions options;
         if (files::OpenDesignFile(request.m_designPath, design, options).ok()) {
             files::ApplyDesignDisplayUnits(design, *units::UnitsManager());
         }

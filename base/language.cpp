@@ -1,9 +1,9 @@
-#include "app/language.h"
+#include "base/language.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "units/typed_number.h"
 
-namespace app {
+namespace base {
 
 namespace {
 // Only the user-interface thread reads or changes the language.
@@ -43,4 +43,4 @@ int indexFromLanguage(int languageId) {
     return normalised(languageId) == kSpanish ? 1 : 0;
 }
 
-}  // namespace app
+}  // namespace base

@@ -1,6 +1,6 @@
-#include "app/string_table.h"
+#include "base/string_table.h"
 
-#include "app/language.h"
+#include "base/language.h"
 
 #include <algorithm>
 #include <regex>
@@ -10,8 +10,8 @@
 
 namespace {
 
-const app::StringTable& table() {
-    return app::StringTable::builtIn();
+const base::StringTable& table() {
+    return base::StringTable::builtIn();
 }
 
 // Identifiers whose Spanish text is the English one: symbols and terms the program shows in
@@ -31,8 +31,8 @@ std::vector<std::string> placeholders(const std::string& text) {
 
 TEST(BuiltInStrings, EveryIdentifierHasBothTexts) {
     EXPECT_TRUE(table().errors().empty()) << table().errors().front();
-    const std::vector<int> english = table().identifiers(app::kEnglish);
-    const std::vector<int> spanish = table().identifiers(app::kSpanish);
+    const std::vector<int> english = table().identifiers(base::kEnglish);
+    const std::vector<int> spanish = table().identifiers(base::kSpanish);
     EXPECT_EQ(english, spanish);
     // The classic table holds 284 texts; texts this program added since are numbered from 5201
     // (the diagnostic analysis from 5400).
@@ -43,16 +43,16 @@ TEST(BuiltInStrings, EveryIdentifierHasBothTexts) {
     for (int id : english) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(isClassic(id) || (id >= 5201 && id <= 5499));
-        EXPECT_FALSE(table().text(id, app::kEnglish).empty());
-        EXPECT_FALSE(table().text(id, app::kSpanish).empty());
+        EXPECT_FALSE(table().text(id, base::kEnglish).empty());
+        EXPECT_FALSE(table().text(id, base::kSpanish).empty());
     }
 }
 
 TEST(BuiltInStrings, SpanishIsTranslatedWithTheSamePlaceholders) {
-    for (int id : table().identifiers(app::kEnglish)) {
+    for (int id : table().identifiers(base::kEnglish)) {
         SCOPED_TRACE(id);
-        const std::string english = table().text(id, app::kEnglish);
-        const std::string spanish = table().text(id, app::kSpanish);
+        const std::string english = table().text(id, base::kEnglish);
+        const std::string spanish = table().text(id, base::kSpanish);
         EXPECT_EQ(kSameInBothLanguages.count(id) != 0, english == spanish) << spanish;
         // Callers fill the placeholders with fixed arguments, so both languages must agree.
         EXPECT_EQ(placeholders(english), placeholders(spanish));
@@ -81,29 +81,29 @@ TEST(BuiltInStrings, KnownTextsInBothLanguages) {
     // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
-        EXPECT_EQ(table().text(row.id, app::kEnglish), row.english);
-        EXPECT_EQ(table().text(row.id, app::kSpanish), row.spanish);
+        EXPECT_EQ(table().text(row.id, base::kEnglish), row.english);
+        EXPECT_EQ(table().text(row.id, base::kSpanish), row.spanish);
     }
 }
 
 TEST(BuiltInStrings, LoadStringFollowsTheCurrentLanguage) {
-    app::setCurrentLanguage(app::kSpanish);
-    EXPECT_EQ(app::loadString(201), "Carga En Variilas");
-    EXPECT_EQ(app::loadString(9999), "");
-    app::setCurrentLanguage(app::kEnglish);
-    EXPECT_EQ(app::loadString(201), "Rod Load");
+    base::setCurrentLanguage(base::kSpanish);
+    EXPECT_EQ(base::loadString(201), "Carga En Variilas");
+    EXPECT_EQ(base::loadString(9999), "");
+    base::setCurrentLanguage(base::kEnglish);
+    EXPECT_EQ(base::loadString(201), "Rod Load");
 }
 
 TEST(StringTable, FallsBackToEnglishAndReportsBadLines) {
-    app::StringTable t;
-    t.addLanguage(app::kEnglish, "# comment\n101\tOne\r\n102\tTwo\\nlines\\\\\n\n");
-    t.addLanguage(app::kSpanish,
+    base::StringTable t;
+    t.addLanguage(base::kEnglish, "# comment\n101\tOne\r\n102\tTwo\\nlines\\\\\n\n");
+    t.addLanguage(base::kSpanish,
                   "101\tUno\n101\tOtra vez\nabc\tx\n103\n104\tbad \\q escape\n70000\tbig\n");
-    EXPECT_EQ(t.text(101, app::kSpanish), "Uno");
-    EXPECT_EQ(t.text(102, app::kSpanish), "Two\nlines\\");
+    EXPECT_EQ(t.text(101, base::kSpanish), "Uno");
+    EXPECT_EQ(t.text(102, base::kSpanish), "Two\nlines\\");
     EXPECT_EQ(t.text(102, 3082), "Two\nlines\\");
-    EXPECT_EQ(t.text(103, app::kEnglish), "");
-    EXPECT_FALSE(t.contains(102, app::kSpanish));
+    EXPECT_EQ(t.text(103, base::kEnglish), "");
+    EXPECT_FALSE(t.contains(102, base::kSpanish));
     ASSERT_EQ(t.errors().size(), 5u);
     EXPECT_NE(t.errors()[0].find("line 2"), std::string::npos);
     EXPECT_NE(t.errors()[0].find("repeated"), std::string::npos);

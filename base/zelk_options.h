@@ -6,7 +6,7 @@ namespace units {
 class PreferencesStore;
 }
 
-namespace app {
+namespace base {
 
 /// The calculation options and the defaults that a new design starts with. Stored per user,
 /// carried in every design file. Pressures in psi, weights in lb, efficiencies in percent.
@@ -53,4 +53,4 @@ struct ZelkOptions {
 /// Registry value names of the twelve fields, in field order.
 extern const char* const kZelkOptionsKeys[12];
 
-}  // namespace app
+}  // namespace base

@@ -1,4 +1,4 @@
-#include "app/text_format.h"
+#include "base/text_format.h"
 
 #include <cmath>
 #include <limits>
@@ -10,7 +10,7 @@ namespace {
 struct FormatCase {
     const char* name;
     const char* pattern;
-    std::initializer_list<app::FormatArg> args;
+    std::initializer_list<base::FormatArg> args;
     const char* expected;
 };
 
@@ -39,16 +39,16 @@ TEST(FormatText, FillsThePlaceholdersOfTheTable) {
     // clang-format on
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(app::formatText(c.pattern, c.args), c.expected);
+        EXPECT_EQ(base::formatText(c.pattern, c.args), c.expected);
     }
 }
 
 TEST(FormatText, CapsWidthAndPrecisionOfDamagedTexts) {
-    const std::string wide = app::formatText("%999999999s", {"x"});
+    const std::string wide = base::formatText("%999999999s", {"x"});
     EXPECT_EQ(wide.size(), 64u);
-    const std::string precise = app::formatText("%.500f", {1.0});
+    const std::string precise = base::formatText("%.500f", {1.0});
     EXPECT_EQ(precise, "1.00000000000000000000");
-    EXPECT_EQ(app::formatText("%99999d", {1e300}).size(), 64u);
+    EXPECT_EQ(base::formatText("%99999d", {1e300}).size(), 64u);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace ZelkEngine {
 class ZelkCalculatorException;
 }
 
-namespace app {
+namespace design {
 
 /// The text the main window shows for a calculation failure: the string-table text of the code
 /// in the current language (code 11 filled with the calculated pump rate and the well's maximum
@@ -19,4 +19,4 @@ std::string calculationErrorText(std::int32_t code, const std::string& message, 
 /// told in the current language.
 std::string calculationErrorText(const ZelkEngine::ZelkCalculatorException& exception);
 
-}  // namespace app
+}  // namespace design
