@@ -1,17 +1,16 @@
-// The main window's Calculate: the check before it, the engine passes, the values fed back into
-// the inputs, the stroke-rate and target-rate steps, and the results and plots shown after it.
-#include "app/qt/calculate_button.h"
+#include "app/qt/main_window/results_view.h"
+
 #include "app/qt/calculation_runner.h"
 #include "app/qt/calculation_session.h"
 #include "app/qt/design_input_panel.h"
-#include "app/qt/main_menu.h"
+#include "app/qt/main_window/calculator_links.h"
+#include "app/qt/main_window/card_overlay.h"
+#include "app/qt/main_window/design_inputs.h"
 #include "app/qt/message_service.h"
 #include "app/qt/picture_panel.h"
 #include "app/qt/results_panel.h"
 #include "app/qt/ui_text.h"
-#include "app/qt/unit_text.h"
 #include "app/qt/zelk_dlg.h"
-#include "base/string_table.h"
 #include "base/text_format.h"
 #include "design/calculation_error_text.h"
 #include "design/case_builder.h"
@@ -19,9 +18,7 @@
 #include "engine/calculation_driver.h"
 #include "engine/calculation_progress.h"
 #include "engine/zelk_calculator_exception.h"
-#include "report/result_warnings.h"
 #include "report/shown_results.h"
-#include "units/qt/ex_combo.h"
 #include "units/qt/ex_edit.h"
 #include "units/typed_number.h"
 
@@ -30,7 +27,6 @@
 #include <utility>
 
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QStackedWidget>
 
 namespace app {
@@ -81,42 +77,24 @@ design::CalculationOutcome calculateDesign(design::CalculationRequest request) {
 
 }  // namespace
 
-ZelkEngine::CalculationCase CZelkDlg::calculationCaseFromControls() {
-    // The same record the command-line program builds from a design file.
-    return design::BuildCalculationCase(designFromControls(), m_options);
-}
+ResultsView::ResultsView(CZelkDlg& window, DesignInputs& inputs, CalculatorLinks& links,
+                         DesignInputPanel& panel, PicturePanel& pictures, ResultsPanel& results)
+    : m_window(window),
+      m_inputs(inputs),
+      m_links(links),
+      m_panel(panel),
+      m_pictures(pictures),
+      m_results(results) {}
 
-bool CZelkDlg::passesPreCalculationCheck() {
-    // Whatever is typed but not yet taken counts: finish the edits without messages first, the
-    // check below reports bad values all at once.
-    commitControls(false);
-    // The text inputs as typed: one that is not one number is named as such.
-    std::vector<design::TypedText> typed = {{130, fromQString(m_inputs->dampingFactor->text())},
-                                            {131, fromQString(m_inputs->unitEfficiency->text())},
-                                            {132, fromQString(m_inputs->pumpEfficiency->text())},
-                                            {126, fromQString(m_inputs->strokeRate->text())}};
-    if (m_inputs->rodType() == 0) {
-        typed.push_back({165, fromQString(m_inputs->rodNumber->currentText()), true});
-    } else {
-        typed.push_back({115, fromQString(m_inputs->percentFiberglass->currentText())});
-    }
-    const std::string problems = design::CheckBeforeCalculating(designFromControls(), {}, typed);
-    if (!problems.empty()) {
-        MessageService::show(this, toQString(problems), QString(), MessageService::Icon::Warning);
+bool ResultsView::calculate() {
+    if (!m_inputs.passesPreCalculationCheck()) {
         return false;
     }
-    return true;
-}
-
-bool CZelkDlg::calculate() {
-    if (!passesPreCalculationCheck()) {
-        return false;
-    }
-    if (!commitControls(true)) {
+    if (!m_inputs.commitControls(true)) {
         return false;
     }
     try {
-        CalculationSession session(this);
+        CalculationSession session(&m_window);
         if (!runCalculation()) {
             return false;
         }
@@ -126,36 +104,36 @@ bool CZelkDlg::calculate() {
     }
     m_hasResults = true;
     m_isPrintEnabled = true;
-    refreshControls();
+    m_inputs.refreshControls();
     showResults();
     if (!m_warnings.empty()) {
-        MessageService::show(this, toQString(m_warnings).trimmed(), QString(),
+        MessageService::show(&m_window, toQString(m_warnings).trimmed(), QString(),
                              MessageService::Icon::Warning);
     }
-    refreshMenuState();
+    m_window.refreshMenuState();
     return true;
 }
 
-void CZelkDlg::applyCalculatedDesign(const ZelkEngine::DesignCase& calculated) {
+void ResultsView::applyCalculatedDesign(const ZelkEngine::DesignCase& calculated) {
     // The unit-aware values live in the design; the text inputs get what was written back.
-    const ZelkEngine::DesignCase before = designFromControls();
-    m_design = calculated;
+    const ZelkEngine::DesignCase before = m_inputs.designFromControls();
+    m_inputs.design() = calculated;
     if (calculated.m_useSlippageCalculator &&
         calculated.m_pumpEfficiency != before.m_pumpEfficiency) {
-        m_inputs->pumpEfficiency->setText(
+        m_panel.pumpEfficiency->setText(
             toQString(design::PumpEfficiencyText(calculated.m_pumpEfficiency)));
-        setLink(2, true);
+        m_links.setLink(CalculatorLink::kSlippage, true);
     }
     if (calculated.m_calculationType == 1 && calculated.m_strokeRate != before.m_strokeRate) {
-        m_inputs->strokeRate->setText(toQString(base::formatText("%.2f", {calculated.m_strokeRate})));
+        m_panel.strokeRate->setText(toQString(base::formatText("%.2f", {calculated.m_strokeRate})));
     }
-    refreshControls();
+    m_inputs.refreshControls();
 }
 
-bool CZelkDlg::runCalculation() {
+bool ResultsView::runCalculation() {
     design::CalculationRequest request;
-    request.m_design = designFromControls();
-    request.m_options = m_options;
+    request.m_design = m_inputs.designFromControls();
+    request.m_options = m_window.options();
     const design::CalculationOutcome outcome = calculateDesign(std::move(request));
     // Linked and fed-back values stay in the inputs, also when a later pass failed.
     applyCalculatedDesign(outcome.m_design);
@@ -163,7 +141,7 @@ bool CZelkDlg::runCalculation() {
         case design::CalculationFailure::kNone:
             break;
         case design::CalculationFailure::kCheck:
-            MessageService::show(this, toQString(outcome.m_message), QString(),
+            MessageService::show(&m_window, toQString(outcome.m_message), QString(),
                                  MessageService::Icon::Warning);
             return false;
         case design::CalculationFailure::kUnusableEfficiency:
@@ -176,7 +154,7 @@ bool CZelkDlg::runCalculation() {
             if (outcome.m_failure == design::CalculationFailure::kSlippageEngine) {
                 text = uiText(366) + QLatin1Char('\n') + text;
             }
-            MessageService::show(this, text, uiText(238), MessageService::Icon::Stop);
+            MessageService::show(&m_window, text, uiText(238), MessageService::Icon::Stop);
             return false;
         }
     }
@@ -187,44 +165,44 @@ bool CZelkDlg::runCalculation() {
     return true;
 }
 
-void CZelkDlg::onStrokeRateStep(int direction) {
-    const double current = number(m_inputs->strokeRate->text());
-    const double step = m_options.spmIncrement;
+void ResultsView::stepStrokeRate(int direction) {
+    const double current = number(m_panel.strokeRate->text());
+    const double step = m_window.options().spmIncrement;
     // Rounded to the shown tenth so that repeated steps do not drift (9.9 + 0.1 is 10.0).
     const double next = std::round((current + direction * step) * 1e6) / 1e6;
     if (!(next > 0.0 && next <= 100.0)) {
         return;
     }
-    m_inputs->strokeRate->setText(toQString(base::formatText("%0.1f", {next})));
+    m_panel.strokeRate->setText(toQString(base::formatText("%0.1f", {next})));
     calculate();
 }
 
-void CZelkDlg::onTargetRateStep(int direction) {
-    commitControls(false);
-    m_design.m_targetRate += direction * m_options.targetRateIncrement;
-    refreshControls();
+void ResultsView::stepTargetRate(int direction) {
+    m_inputs.commitControls(false);
+    m_inputs.design().m_targetRate += direction * m_window.options().targetRateIncrement;
+    m_inputs.refreshControls();
     calculate();
 }
 
-void CZelkDlg::hideResults() {
+void ResultsView::hideResults() {
     m_hasResults = false;
     m_isPrintEnabled = false;
-    m_pictures->setShowsPicture(true);
-    m_results->resultsList()->hide();
-    if (auto* area = qobject_cast<QStackedWidget*>(m_pictures->parentWidget())) {
-        area->setCurrentWidget(m_pictures);
+    m_pictures.setShowsPicture(true);
+    m_results.resultsList()->hide();
+    if (auto* area = qobject_cast<QStackedWidget*>(m_pictures.parentWidget())) {
+        area->setCurrentWidget(&m_pictures);
     }
-    refreshMenuState();
+    m_window.refreshMenuState();
 }
 
-void CZelkDlg::showResults() {
+void ResultsView::showResults() {
     const ZelkEngine::ZelkResults& r = m_lastCase.Results;
     const report::ShownResults shown = report::ShowResults(m_lastCase);
     std::vector<ResultRow> rows;
     for (const report::ShownValue& value : shown.list) {
         rows.push_back({toQString(value.label), toQString(value.value), value.isRed});
     }
-    m_results->setResultRows(rows);
+    m_results.setResultRows(rows);
     for (int column = 0; column < 4; ++column) {
         QStringList labels;
         QStringList values;
@@ -232,21 +210,21 @@ void CZelkDlg::showResults() {
             labels << toQString(value.label);
             values << toQString(value.value);
         }
-        m_results->setPlotValues(column, labels, values);
+        m_results.setPlotValues(column, labels, values);
     }
     QStringList warnings;
     for (const report::ResultWarning& warning : m_lastWarnings) {
         warnings << toQString(report::ResultWarningText(warning));
     }
-    m_results->setWarnings(warnings);
+    m_results.setWarnings(warnings);
 
-    m_results->setCurves(r);
-    refreshOverlayCurve();
+    m_results.setCurves(r);
+    m_window.cardOverlay().refreshCurves();
 
-    m_pictures->setShowsPicture(false);
-    m_results->resultsList()->show();
-    if (auto* area = qobject_cast<QStackedWidget*>(m_results->parentWidget())) {
-        area->setCurrentWidget(m_results);
+    m_pictures.setShowsPicture(false);
+    m_results.resultsList()->show();
+    if (auto* area = qobject_cast<QStackedWidget*>(m_results.parentWidget())) {
+        area->setCurrentWidget(&m_results);
     }
 }
 

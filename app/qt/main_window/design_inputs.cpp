@@ -1,19 +1,16 @@
-// The main window's design: its data objects, moving a design case into the controls and back,
-// and the File commands New, Open and Save.
+#include "app/qt/main_window/design_inputs.h"
+
 #include "app/qt/calculate_button.h"
 #include "app/qt/design_input_panel.h"
-#include "app/qt/main_menu.h"
-#include "app/qt/message_service.h"
-#include "app/qt/picture_panel.h"
 #include "app/qt/ui_text.h"
-#include "app/qt/zelk_app.h"
-#include "app/qt/zelk_dlg.h"
 #include "base/string_table.h"
 #include "base/text_format.h"
+#include "base/zelk_options.h"
+#include "design/design_calculation.h"
 #include "engine/tubing_table.h"
-#include "files/design_file.h"
-#include "files/design_units.h"
+#include "units/control_manager.h"
 #include "units/data_object.h"
+#include "units/dcl_manager.h"
 #include "units/number_text.h"
 #include "units/qt/ex_combo.h"
 #include "units/qt/ex_edit.h"
@@ -22,14 +19,11 @@
 #include "units/unit_system.h"
 #include "units/units_manager.h"
 #include "units/units_saver.h"
-#include "units/validation_info.h"
 
 #include <limits>
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -59,8 +53,9 @@ std::int32_t rodNumber(const QString& text) {
 }
 
 QString tubingRowText(const ZelkEngine::TubingSize& row) {
-    return toQString(base::formatText("%.3f\" (%.2f lb/ft) %.3f\" ID",
-                                {row.m_outerDiameter, row.m_nominalWeight, row.m_innerDiameter}));
+    return toQString(
+        base::formatText("%.3f\" (%.2f lb/ft) %.3f\" ID",
+                         {row.m_outerDiameter, row.m_nominalWeight, row.m_innerDiameter}));
 }
 
 std::vector<double> range(double first, double last, double step) {
@@ -71,15 +66,18 @@ std::vector<double> range(double first, double last, double step) {
     return values;
 }
 
-CZelkDlg::SaveFileChooser& saveFileChooser() {
-    static CZelkDlg::SaveFileChooser chooser;
-    return chooser;
-}
-
 }  // namespace
 
-units::CDataObject& CZelkDlg::addDataObject(const char* name, double* value, const char* category,
-                                            int labelId, bool isEdit) {
+DesignInputs::DesignInputs(DesignInputPanel& panel, QWidget& window, const QObject& owner)
+    : m_panel(panel), m_window(window) {
+    createDataObjects();
+    bindControls(owner);
+}
+
+DesignInputs::~DesignInputs() = default;
+
+units::CDataObject& DesignInputs::addDataObject(const char* name, double* value,
+                                                const char* category, int labelId, bool isEdit) {
     auto object = std::make_unique<units::CDataObject>();
     object->SetName(name);
     object->SetDescription(base::loadString(labelId));
@@ -94,7 +92,7 @@ units::CDataObject& CZelkDlg::addDataObject(const char* name, double* value, con
     return *m_dataObjects.back();
 }
 
-void CZelkDlg::createDataObjects() {
+void DesignInputs::createDataObjects() {
     ZelkEngine::DesignCase& d = m_design;
     addDataObject("m_pDataObjPumpDepth", &d.m_pumpDepth, "DEPTH", 136, false);
     addDataObject("m_pDataObjStrokeLength", &d.m_strokeLength, "SMALL_LENGTH", 106, false);
@@ -117,33 +115,34 @@ void CZelkDlg::createDataObjects() {
     addDataObject("m_pDataObjTargetRate", &d.m_targetRate, "FLOWRATE", 127, true);
 }
 
-void CZelkDlg::bindControls() {
-    DesignInputPanel* in = m_inputs;
-    const QObject* owner = this;
-    auto bindCombo = [&](std::size_t index, units::CExCombo* combo, std::vector<double> presets) {
-        combo->Bind(m_dataObjects[index].get(), units::Cell(), owner);
+void DesignInputs::bindControls(const QObject& owner) {
+    DesignInputPanel* in = &m_panel;
+    const QObject* bindingOwner = &owner;
+    auto bindCombo = [&](InputObject index, units::CExCombo* combo, std::vector<double> presets) {
+        combo->Bind(m_dataObjects[index].get(), units::Cell(), bindingOwner);
         units::SetComboValues(*combo, static_cast<int>(presets.size()), presets.data());
         m_controls.push_back(combo);
     };
-    auto bindEdit = [&](std::size_t index, units::CExEdit* edit) {
-        edit->Bind(m_dataObjects[index].get(), units::Cell(), owner);
+    auto bindEdit = [&](InputObject index, units::CExEdit* edit) {
+        edit->Bind(m_dataObjects[index].get(), units::Cell(), bindingOwner);
         m_controls.push_back(edit);
     };
     const std::vector<double> depths = range(1000.0, 13000.0, 1000.0);
-    bindCombo(0, in->pumpDepth, depths);
-    bindCombo(1, in->strokeLength, {48, 54, 64, 74, 86, 100, 120, 144, 168, 192, 216, 240});
-    bindCombo(2, in->pumpDiameter,
+    bindCombo(kPumpDepth, in->pumpDepth, depths);
+    bindCombo(kStrokeLength, in->strokeLength,
+              {48, 54, 64, 74, 86, 100, 120, 144, 168, 192, 216, 240});
+    bindCombo(kPumpDiameter, in->pumpDiameter,
               {0.875, 1.0, 1.06, 1.25, 1.5, 1.75, 1.78, 2.0, 2.25, 2.5, 2.75, 3.75, 4.75});
-    bindCombo(3, in->fiberglassSize, {0.5, 0.625, 0.75, 0.875, 1.0, 1.2, 1.25, 1.5});
-    bindCombo(4, in->steelSize, {0.75, 0.875, 1.0, 1.125, 1.25, 1.375, 1.5, 1.625, 1.75});
-    bindEdit(5, in->sinkerBarWeight);
-    bindEdit(6, in->fluidSpecificGravity);
-    bindEdit(7, in->tubingPressure);
-    bindEdit(8, in->casingPressure);
-    bindEdit(9, in->pumpIntakePressure);
-    bindEdit(10, in->reservoirPressure);
-    bindEdit(11, in->productivityIndex);
-    bindEdit(12, in->targetRate);
+    bindCombo(kFiberglassSize, in->fiberglassSize, {0.5, 0.625, 0.75, 0.875, 1.0, 1.2, 1.25, 1.5});
+    bindCombo(kSteelSize, in->steelSize, {0.75, 0.875, 1.0, 1.125, 1.25, 1.375, 1.5, 1.625, 1.75});
+    bindEdit(kSinkerBarWeight, in->sinkerBarWeight);
+    bindEdit(kFluidSpecificGravity, in->fluidSpecificGravity);
+    bindEdit(kTubingPressure, in->tubingPressure);
+    bindEdit(kCasingPressure, in->casingPressure);
+    bindEdit(kPumpIntakePressure, in->pumpIntakePressure);
+    bindEdit(kReservoirPressure, in->reservoirPressure);
+    bindEdit(kProductivityIndex, in->productivityIndex);
+    bindEdit(kTargetRate, in->targetRate);
     for (const auto& [input, unit] : in->unitAwareInputs()) {
         units::CDataObject* object = nullptr;
         if (auto* combo = qobject_cast<units::CExCombo*>(input)) {
@@ -151,7 +150,7 @@ void CZelkDlg::bindControls() {
         } else if (auto* edit = qobject_cast<units::CExEdit*>(input)) {
             object = edit->GetDataObject();
         }
-        unit->Bind(object, owner);
+        unit->Bind(object, bindingOwner);
         m_controls.push_back(unit);
     }
 
@@ -161,7 +160,16 @@ void CZelkDlg::bindControls() {
     }
 }
 
-void CZelkDlg::refreshControls() {
+units::CDataObject* DesignInputs::dataObject(const char* name) const {
+    for (const auto& object : m_dataObjects) {
+        if (object->GetName() == name) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+void DesignInputs::refreshControls() {
     const units::DependentControl* typing = m_typingIn;
     for (units::DependentControl* control : m_controls) {
         if (control != typing) {
@@ -170,7 +178,7 @@ void CZelkDlg::refreshControls() {
     }
 }
 
-bool CZelkDlg::commitControls(bool showMessages) {
+bool DesignInputs::commitControls(bool showMessages) {
     // The edit being typed into was taken already, as typed; committing it again would rewrite
     // it in its display format under the user's caret.
     const units::DependentControl* typing = m_typingIn;
@@ -183,19 +191,19 @@ bool CZelkDlg::commitControls(bool showMessages) {
     return isAccepted;
 }
 
-void CZelkDlg::applyUnitSystem(int index) {
+void DesignInputs::applyUnitSystem(int index, units::PreferencesStore& preferences) {
     units::CUnitsManager* catalogue = units::UnitsManager();
     if (catalogue == nullptr) {
         return;
     }
     units::CUnitsSaver saver;
-    saver.LoadUserUnits(m_app.preferences(), *catalogue);
+    saver.LoadUserUnits(preferences, *catalogue);
     units::ApplyUnitSystem(index, saver, *catalogue);
     refreshControls();
 }
 
-void CZelkDlg::fillControlsFromDesign(const ZelkEngine::DesignCase& design) {
-    DesignInputPanel* in = m_inputs;
+void DesignInputs::fillFromDesign(const ZelkEngine::DesignCase& design) {
+    DesignInputPanel* in = &m_panel;
     m_design = design;
     in->title->setText(toQString(design.m_title));
     const int unitIndex = in->unitType->findText(toQString(design.m_unitTypeName));
@@ -219,28 +227,24 @@ void CZelkDlg::fillControlsFromDesign(const ZelkEngine::DesignCase& design) {
     in->enablePressureSource(design.m_pumpIntakePressureEntered ? 0 : 1);
     in->enableCalculateFrom(design.m_calculationType == 1 ? 1 : 0);
     in->strokeRate->setText(toQString(numberText(design.m_strokeRate)));
-    setLink(0, design.m_useFluidSpGravCalculator);
-    setLink(1, design.m_useSinkerBarCalculator);
-    setLink(2, design.m_useSlippageCalculator);
-    refreshControls();
 }
 
-void CZelkDlg::applyNewDesignDefaults() {
-    // A new design takes its settings from the defaults for new tests of the run's options.
-    const base::ZelkOptions& o = m_options;
+void DesignInputs::applyNewDesignDefaults(const base::ZelkOptions& o) {
     m_design.m_sinkerBarWeight = o.defaultTotalSinkerBarWeight;
     m_design.m_fluidSpecificGravity = o.defaultFluidSpecificGravity;
     m_design.m_tubingPressure = o.defaultTubingPressure;
     m_design.m_casingPressure = o.defaultCasingPressure;
-    m_inputs->dampingFactor->setText(toQString(base::formatText("%0.2f", {o.defaultDampingFactor})));
-    m_inputs->unitEfficiency->setText(toQString(base::formatText("%0.2f", {o.defaultUnitEfficiency})));
-    m_inputs->pumpEfficiency->setText(toQString(base::formatText("%0.2f", {o.defaultPumpEfficiency})));
+    m_panel.dampingFactor->setText(toQString(base::formatText("%0.2f", {o.defaultDampingFactor})));
+    m_panel.unitEfficiency->setText(
+        toQString(base::formatText("%0.2f", {o.defaultUnitEfficiency})));
+    m_panel.pumpEfficiency->setText(
+        toQString(base::formatText("%0.2f", {o.defaultPumpEfficiency})));
     refreshControls();
 }
 
-ZelkEngine::DesignCase CZelkDlg::designFromControls() {
+ZelkEngine::DesignCase DesignInputs::designFromControls() {
     commitControls(false);
-    DesignInputPanel* in = m_inputs;
+    DesignInputPanel* in = &m_panel;
     ZelkEngine::DesignCase d = m_design;
     d.m_title = fromQString(in->title->text());
     d.m_unitTypeName = fromQString(in->unitType->currentText());
@@ -268,104 +272,98 @@ ZelkEngine::DesignCase CZelkDlg::designFromControls() {
     return d;
 }
 
-void CZelkDlg::onFileNew() {
-    hideResults();
-    m_pictureNumber = m_app.stepPictureCounter();
-    m_pictures->setCounter(m_pictureNumber);
-    applyUnitSystem(units::kUnitSystemUs);
-    fillControlsFromDesign(ZelkEngine::DesignCase());
-    applyNewDesignDefaults();
-    refreshMenuState();
-}
-
-void CZelkDlg::onFileOpen() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QString(), QString(), QStringLiteral("Zelk Files (*.zlk);;All Files (*.*)"));
-    if (!path.isEmpty()) {
-        openDesign(path);
+void DesignInputs::retranslate() {
+    const std::pair<const char*, int> descriptions[] = {
+        {"m_pDataObjSinkerBarWeight", 117},    {"m_pDataObjFluidSpecificGravity", 118},
+        {"m_pDataObjTubingPressure", 119},     {"m_pDataObjCasingPressure", 120},
+        {"m_pDataObjPumpIntakePressure", 122}, {"m_pDataObjReservoirPressure", 133},
+        {"m_pDataObjProductivityIndex", 134},  {"m_pDataObjTargetRate", 127},
+        {"m_pDataObjPumpDepth", 136},          {"m_pDataObjStrokeLength", 106},
+        {"m_pDataObjPumpDiameter", 107},       {"m_pDataObjFiberglassSize", 104},
+        {"m_pDataObjSteelSize", 114}};
+    for (auto& object : m_dataObjects) {
+        for (const auto& [name, id] : descriptions) {
+            if (object->GetName() == name) {
+                object->SetDescription(base::loadString(id));
+            }
+        }
     }
 }
 
-void CZelkDlg::setSaveFileChooser(SaveFileChooser chooser) {
-    saveFileChooser() = std::move(chooser);
-}
-
-QString CZelkDlg::chooseSavePath() {
-    const QString title = m_inputs->title->text().trimmed();
-    const QString suggested = title.isEmpty() ? QString() : title + QStringLiteral(".zlk");
-    if (saveFileChooser()) {
-        return saveFileChooser()(this, suggested);
+bool DesignInputs::passesPreCalculationCheck() {
+    // Whatever is typed but not yet taken counts: finish the edits without messages first, the
+    // check below reports bad values all at once.
+    commitControls(false);
+    // The text inputs as typed: one that is not one number is named as such.
+    std::vector<design::TypedText> typed = {{130, fromQString(m_panel.dampingFactor->text())},
+                                            {131, fromQString(m_panel.unitEfficiency->text())},
+                                            {132, fromQString(m_panel.pumpEfficiency->text())},
+                                            {126, fromQString(m_panel.strokeRate->text())}};
+    if (m_panel.rodType() == 0) {
+        typed.push_back({165, fromQString(m_panel.rodNumber->currentText()), true});
+    } else {
+        typed.push_back({115, fromQString(m_panel.percentFiberglass->currentText())});
     }
-    return QFileDialog::getSaveFileName(this, QString(), suggested,
-                                        QStringLiteral("Zelk Files (*.zlk);;All Files (*.*)"));
-}
-
-void CZelkDlg::onFileSave() {
-    const QString path = chooseSavePath();
-    if (!path.isEmpty()) {
-        saveDesign(path);
-    }
-}
-
-bool CZelkDlg::openDesign(const QString& path) {
-    onFileNew();
-    return readDesignFile(path, true);
-}
-
-bool CZelkDlg::openDesignWithoutCalculating(const QString& path) {
-    return readDesignFile(path, false);
-}
-
-bool CZelkDlg::readDesignFile(const QString& path, bool calculateAfter) {
-    ZelkEngine::DesignCase design;
-    base::ZelkOptions options = base::ZelkOptions::Load(m_app.preferences());
-    const files::OpenResult result = files::OpenDesignFile(fromQString(path), design, options);
-    if (!result.ok()) {
-        // A file that cannot be read leaves the window as it was, and the user learns why: a
-        // refused value in the user's language, with its line and key.
-        const std::string message =
-            result.textId != 0
-                ? units::FillTextArguments(base::loadString(result.textId), result.textArguments)
-                : result.message;
-        MessageService::show(this, toQString(message), uiText(238), MessageService::Icon::Warning);
+    const std::string problems = design::CheckBeforeCalculating(designFromControls(), {}, typed);
+    if (!problems.empty()) {
+        MessageService::show(&m_window, toQString(problems), QString(),
+                             MessageService::Icon::Warning);
         return false;
-    }
-    m_options = options.RoundedForRun();
-    // The file's numbers are in the display units it names: show those units, then hold every
-    // value in its internal unit.
-    if (units::CUnitsManager* catalogue = units::UnitsManager()) {
-        files::ApplyDesignDisplayUnits(design, *catalogue);
-        design = files::DesignInInternalUnits(design, *catalogue, result.missingKeys);
-    }
-    fillControlsFromDesign(design);
-    if (calculateAfter) {
-        // Calculate brings every linked value in step with the values the file holds.
-        calculate();
     }
     return true;
 }
 
-bool CZelkDlg::saveDesign(const QString& path) {
-    ZelkEngine::DesignCase design = designFromControls();
-    if (const units::CUnitsManager* catalogue = units::UnitsManager()) {
-        design = files::DesignInDisplayUnits(design, *catalogue);
+bool DesignInputs::changeRodType(int rodType) {
+    commitControls(false);
+    if (rodType == m_rodType) {
+        return false;
     }
-    const files::SaveResult result = files::SaveDesignFile(fromQString(path), design, m_options);
-    if (result.readOnly) {
-        const QMessageBox::StandardButton answer = MessageService::show(
-            this, uiFormat(5250, {fromQString(QFileInfo(path).fileName())}), QString(),
-            MessageService::Icon::Question, QMessageBox::Yes | QMessageBox::No);
-        if (answer != QMessageBox::Yes) {
-            return false;
+    m_rodType = rodType;
+    m_panel.showRodType(rodType);
+    return true;
+}
+
+void DesignInputs::commitWhileTyping(units::CExEdit* edit) {
+    // Only what the text now says counts: "0" on the way to "0.95" has nothing left to say.
+    m_heldMessages.clear();
+    units::CDataObject* object = edit->GetDataObject();
+    const std::string typed = units::TrimBlanks(fromQString(edit->text()));
+    // A half-typed text the value cannot take, or none at all, leaves the last value standing
+    // until the field is left.
+    if (object != nullptr && edit->hasPendingEdit() && !typed.empty() &&
+        object->Validate(typed, false, false)) {
+        object->SetFromText(typed, edit->GetCell());
+        object->SetModified(1);
+        if (units::CControlManager* manager = units::ControlManager()) {
+            manager->RefreshDependents(object, edit, true);
         }
-        const QString other = chooseSavePath();
-        return !other.isEmpty() && saveDesign(other);
     }
-    if (!result.ok) {
-        MessageService::show(this, toQString(result.message), uiText(238),
-                             MessageService::Icon::Stop);
+    commitControls(false);
+}
+
+void DesignInputs::showOrHold(const QString& text, const QString& caption,
+                              MessageService::Icon icon) {
+    if (m_typingIn != nullptr) {
+        m_heldMessages.push_back({caption, text, icon});
+    } else {
+        MessageService::show(&m_window, text, caption, icon);
     }
-    return result.ok;
+}
+
+void DesignInputs::showHeldMessages() {
+    // Taken first: a box takes the focus, and the field it comes from may be left again.
+    const std::vector<MessageService::Message> held = std::move(m_heldMessages);
+    m_heldMessages.clear();
+    for (const MessageService::Message& message : held) {
+        MessageService::show(&m_window, message.text, message.caption, message.icon);
+    }
+}
+
+void DesignInputs::releaseControls() {
+    // Nor has a field left then anything to say.
+    m_heldMessages.clear();
+    // The controls refer to the data objects, which this class holds: the controls go first.
+    m_controls.clear();
 }
 
 }  // namespace app

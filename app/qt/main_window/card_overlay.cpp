@@ -1,6 +1,7 @@
-// The main window's measured dynamometer card: Overlay DYN File..., Compare DYN File...,
-// Diagnose DYN File... and Clear DYN Overlay..., and the overlay and diagnosed pump curves kept
-// on the card plot.
+#include "app/qt/main_window/card_overlay.h"
+
+#include "app/qt/main_window/design_inputs.h"
+#include "app/qt/main_window/results_view.h"
 #include "app/qt/message_service.h"
 #include "app/qt/results_panel.h"
 #include "app/qt/ui_text.h"
@@ -37,23 +38,23 @@ const char* const kOverlayName = "overlayGraph";
 constexpr std::uint32_t kDiagnosedColor = 0xFF008000u;
 const char* const kDiagnosedName = "diagnosedPumpGraph";
 
-CZelkDlg::DynFileChooser& dynFileChooser() {
-    static CZelkDlg::DynFileChooser chooser;
+CardOverlay::DynFileChooser& dynFileChooser() {
+    static CardOverlay::DynFileChooser chooser;
     return chooser;
 }
 
-CZelkDlg::CompareDialogRunner& compareDialogRunner() {
-    static CZelkDlg::CompareDialogRunner runner;
+CardOverlay::CompareDialogRunner& compareDialogRunner() {
+    static CardOverlay::CompareDialogRunner runner;
     return runner;
 }
 
-CZelkDlg::StrokeRateAsker& strokeRateAsker() {
-    static CZelkDlg::StrokeRateAsker asker;
+CardOverlay::StrokeRateAsker& strokeRateAsker() {
+    static CardOverlay::StrokeRateAsker asker;
     return asker;
 }
 
-CZelkDlg::DiagnosticDialogRunner& diagnosticDialogRunner() {
-    static CZelkDlg::DiagnosticDialogRunner runner;
+CardOverlay::DiagnosticDialogRunner& diagnosticDialogRunner() {
+    static CardOverlay::DiagnosticDialogRunner runner;
     return runner;
 }
 
@@ -69,30 +70,34 @@ bool hasUsablePoint(const std::vector<double>& positions, const std::vector<doub
 
 }  // namespace
 
-void CZelkDlg::setDynFileChooser(DynFileChooser chooser) {
+void CardOverlay::setDynFileChooser(DynFileChooser chooser) {
     dynFileChooser() = std::move(chooser);
 }
 
-void CZelkDlg::setCompareDialogRunner(CompareDialogRunner runner) {
+void CardOverlay::setCompareDialogRunner(CompareDialogRunner runner) {
     compareDialogRunner() = std::move(runner);
 }
 
-void CZelkDlg::setStrokeRateAsker(StrokeRateAsker asker) {
+void CardOverlay::setStrokeRateAsker(StrokeRateAsker asker) {
     strokeRateAsker() = std::move(asker);
 }
 
-void CZelkDlg::setDiagnosticDialogRunner(DiagnosticDialogRunner runner) {
+void CardOverlay::setDiagnosticDialogRunner(DiagnosticDialogRunner runner) {
     diagnosticDialogRunner() = std::move(runner);
 }
 
-void CZelkDlg::onOverlayDynFile() {
+CardOverlay::CardOverlay(CZelkDlg& window, DesignInputs& inputs, ResultsView& results,
+                         ResultsPanel& panel)
+    : m_window(window), m_inputs(inputs), m_results(results), m_panel(panel) {}
+
+void CardOverlay::chooseAndOverlay() {
     const QString filter = QStringLiteral(
         "Dyn files (*.dyn);;Text files (*.txt);;Plot files (*.dyn *.txt);;All Files (*.*)");
     QString path;
     if (dynFileChooser()) {
-        path = dynFileChooser()(this, filter);
+        path = dynFileChooser()(&m_window, filter);
     } else {
-        QFileDialog dialog(this, QString(), QString(), filter);
+        QFileDialog dialog(&m_window, QString(), QString(), filter);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
@@ -100,53 +105,53 @@ void CZelkDlg::onOverlayDynFile() {
         }
     }
     if (!path.isEmpty()) {
-        overlayDynFile(path);
+        overlay(path);
     }
 }
 
-bool CZelkDlg::overlayDynFile(const QString& path) {
+bool CardOverlay::overlay(const QString& path) {
     // A calculated card must exist to be compared with the measured one.
-    if (!m_hasResults && !calculate()) {
+    if (!m_results.hasResults() && !m_window.calculate()) {
         return false;
     }
     const QString name = QFileInfo(path).fileName();
     std::string error;
     const std::optional<files::DynFile> read = files::readDynFile(fromQString(path), &error);
     if (!read) {
-        MessageService::show(this, uiFormat(5236, {fromQString(name), error}), QString(),
+        MessageService::show(&m_window, uiFormat(5236, {fromQString(name), error}), QString(),
                              MessageService::Icon::Warning);
         return false;
     }
     if (!hasUsablePoint(read->card.positions, read->card.loads)) {
-        MessageService::show(this, uiFormat(5237, {fromQString(name)}), QString(),
+        MessageService::show(&m_window, uiFormat(5237, {fromQString(name)}), QString(),
                              MessageService::Icon::Warning);
         return false;
     }
     m_importedCard = read->card;
-    m_dynPositions = read->card.positions;
-    m_dynLoads = read->card.loads;
-    m_dynName = fromQString(name);
+    m_positions = read->card.positions;
+    m_loads = read->card.loads;
+    m_name = fromQString(name);
     m_hasOverlay = true;
     // A diagnosis belongs to the card it was made of.
     m_hasDiagnosis = false;
     m_diagnosedPositions.clear();
     m_diagnosedLoads.clear();
-    refreshOverlayCurve();
-    refreshMenuState();
+    refreshCurves();
+    m_window.refreshMenuState();
     return true;
 }
 
-void CZelkDlg::refreshOverlayCurve() {
+void CardOverlay::refreshCurves() {
     // Points that are not numbers cannot be drawn and would spoil the automatic ranges.
     std::vector<double> xs;
     std::vector<double> ys;
-    for (std::size_t i = 0; i < m_dynPositions.size() && i < m_dynLoads.size(); ++i) {
-        if (std::isfinite(m_dynPositions[i]) && std::isfinite(m_dynLoads[i])) {
-            xs.push_back(m_dynPositions[i]);
-            ys.push_back(m_dynLoads[i]);
+    for (std::size_t i = 0; i < m_positions.size() && i < m_loads.size(); ++i) {
+        if (std::isfinite(m_positions[i]) && std::isfinite(m_loads[i])) {
+            xs.push_back(m_positions[i]);
+            ys.push_back(m_loads[i]);
         }
     }
-    plot::CPlot& cards = m_results->cardsPlot();
+    plot::CPlot& cards = m_panel.cardsPlot();
     if (plot::CDataAreaCurve* curve =
             plot::ReplaceCurve(cards, kOverlayName, xs, ys, kSmallLengthRow, kSmallWeightRow)) {
         curve->SetColor(kOverlayColor);
@@ -160,49 +165,48 @@ void CZelkDlg::refreshOverlayCurve() {
     } else if (plot::CDataArea* area = cards.FindDataArea("DataArea")) {
         area->RemoveCurve(kDiagnosedName);
     }
-    if (plot::CDCLPlotWnd* window = m_results->cardsWindow()) {
+    if (plot::CDCLPlotWnd* window = m_panel.cardsWindow()) {
         window->Layout();
         window->Invalidate();
     }
 }
 
-void CZelkDlg::onClearDynOverlay() {
-    m_dynPositions.clear();
-    m_dynLoads.clear();
+void CardOverlay::clear() {
+    m_positions.clear();
+    m_loads.clear();
     m_hasDiagnosis = false;
     m_diagnosedPositions.clear();
     m_diagnosedLoads.clear();
-    if (plot::CDataArea* area = m_results->cardsPlot().FindDataArea("DataArea")) {
+    if (plot::CDataArea* area = m_panel.cardsPlot().FindDataArea("DataArea")) {
         area->RemoveCurve(kOverlayName);
         area->RemoveCurve(kDiagnosedName);
     }
-    if (plot::CDCLPlotWnd* window = m_results->cardsWindow()) {
+    if (plot::CDCLPlotWnd* window = m_panel.cardsWindow()) {
         window->Layout();
         window->Invalidate();
     }
     m_hasOverlay = false;
-    refreshMenuState();
+    m_window.refreshMenuState();
 }
 
-void CZelkDlg::onCompareDynFile() {
+void CardOverlay::compare() {
     if (!m_hasOverlay) {
         return;
     }
-    refreshControls();
+    m_inputs.refreshControls();
     // The predicted card is that of the results shown; a window without them calculates first.
-    if (!m_hasResults && !calculate()) {
+    if (!m_results.hasResults() && !m_window.calculate()) {
         return;
     }
-    const files::CardRecord predicted =
-        files::PredictedCard(m_lastCase, m_lastCase.Inputs.StrokeLength);
+    const ZelkEngine::CalculationCase& last = m_results.lastCalculation();
+    const files::CardRecord predicted = files::PredictedCard(last, last.Inputs.StrokeLength);
     // The report's texts are written when it prints, in the units the dialog shows by then.
-    const ZelkEngine::DesignCase design = designFromControls();
-    const ZelkEngine::CalculationCase calculated = m_lastCase;
+    const ZelkEngine::DesignCase design = m_inputs.designFromControls();
+    const ZelkEngine::CalculationCase calculated = last;
     files::CDynFileCompareDlg dialog(
-        predicted, m_importedCard, m_lastCase.Results.PumpPositionCurve,
-        m_lastCase.Results.PumpLoadCurve,
+        predicted, m_importedCard, last.Results.PumpPositionCurve, last.Results.PumpLoadCurve,
         [design, calculated] { return report::MakeSuckerRodReportContent(design, calculated); },
-        this);
+        &m_window);
     if (compareDialogRunner()) {
         compareDialogRunner()(dialog);
     } else {
@@ -210,32 +214,30 @@ void CZelkDlg::onCompareDynFile() {
     }
 }
 
-void CZelkDlg::onDiagnoseDynFile() {
-    diagnoseDynFile();
-}
-
-bool CZelkDlg::diagnoseDynFile() {
+bool CardOverlay::diagnose() {
     if (!m_hasOverlay) {
         return false;
     }
-    refreshControls();
+    m_inputs.refreshControls();
     // The design of the diagnosis is that of the results shown.
-    if (!m_hasResults && !calculate()) {
+    if (!m_results.hasResults() && !m_window.calculate()) {
         return false;
     }
+    const ZelkEngine::CalculationCase& last = m_results.lastCalculation();
     diagnostic::DiagnosisInputs inputs;
-    inputs.m_design = m_lastCase;
+    inputs.m_design = last;
     // The intake pressure the calculation used stands for the well's, also when it came from
     // the reservoir pressure.
     inputs.m_design.Settings.PressureType = 0;
-    inputs.m_card.m_positionsIn = m_dynPositions;
-    inputs.m_card.m_loadsLb = m_dynLoads;
+    inputs.m_card.m_positionsIn = m_positions;
+    inputs.m_card.m_loadsLb = m_loads;
     inputs.m_card.m_strokeRate = m_importedCard.strokesPerMinute;
     if (!(inputs.m_card.m_strokeRate > 0.0)) {
-        double rate = m_lastCase.Inputs.StrokeRate;
-        const bool given = strokeRateAsker() ? strokeRateAsker()(this, rate) : [this, &rate]() {
+        double rate = last.Inputs.StrokeRate;
+        QWidget* parent = &m_window;
+        const bool given = strokeRateAsker() ? strokeRateAsker()(parent, rate) : [parent, &rate]() {
             bool ok = false;
-            rate = QInputDialog::getDouble(this, uiText(5423), uiText(5422), rate, 0.01, 100.0, 2,
+            rate = QInputDialog::getDouble(parent, uiText(5423), uiText(5422), rate, 0.01, 100.0, 2,
                                            &ok);
             return ok;
         }();
@@ -244,18 +246,18 @@ bool CZelkDlg::diagnoseDynFile() {
         }
         inputs.m_card.m_strokeRate = rate;
     }
-    inputs.m_cardName = m_dynName;
-    inputs.m_designTexts = report::MakeSuckerRodReportContent(designFromControls(), m_lastCase);
+    inputs.m_cardName = m_name;
+    inputs.m_designTexts = report::MakeSuckerRodReportContent(m_inputs.designFromControls(), last);
 
     diagnostic::DiagnosticResult result;
     try {
         result = diagnostic::DiagnoseCase(inputs.m_design, inputs.m_card, {});
     } catch (const diagnostic::DiagnosticError& e) {
-        MessageService::show(this, uiFormat(5424, {m_dynName, report::DiagnosticErrorText(e)}),
+        MessageService::show(&m_window, uiFormat(5424, {m_name, report::DiagnosticErrorText(e)}),
                              QString(), MessageService::Icon::Warning);
         return false;
     } catch (const ZelkEngine::ZelkCalculatorException& e) {
-        MessageService::show(this, toQString(design::calculationErrorText(e)), uiText(238),
+        MessageService::show(&m_window, toQString(design::calculationErrorText(e)), uiText(238),
                              MessageService::Icon::Stop);
         return false;
     }
@@ -263,10 +265,10 @@ bool CZelkDlg::diagnoseDynFile() {
         m_hasDiagnosis = true;
         m_diagnosedPositions = diagnosed.m_pumpPositionsIn;
         m_diagnosedLoads = diagnosed.m_pumpLoadsLb;
-        refreshOverlayCurve();
+        refreshCurves();
     };
     keep(result);
-    diagnostic::CDiagnosticDlg dialog(std::move(inputs), std::move(result), this);
+    diagnostic::CDiagnosticDlg dialog(std::move(inputs), std::move(result), &m_window);
     dialog.setDiagnosisChanged(keep);
     if (diagnosticDialogRunner()) {
         diagnosticDialogRunner()(dialog);
