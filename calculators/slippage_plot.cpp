@@ -10,10 +10,19 @@
 namespace calc {
 
 SlippagePlot::SlippagePlot() {
-    plot::BuildStandardPlot(m_plot, nullptr, nullptr);
-    // Title 276, axes "Clearance (C)" (267) and "Slippage " (268).
-    plot::AddStandardTextBlocks(m_plot, base::loadString(276), base::loadString(267),
-                                base::loadString(268));
+    m_clearance.SetName("m_pDataObjSlippagePlotClearance_DCL");
+    m_clearance.SetDescription("Clearance DCL Axis");
+    m_clearance.SetUnits("IN", "SMALL_LENGTH_2");
+    m_slippage.SetName("m_pDataObjSlippagePlotSlippage_DCL");
+    m_slippage.SetDescription("Slippage DCL Axis");
+    m_slippage.SetUnits("BBL_D", "FLOWRATE");
+    plot::BuildStandardPlot(m_plot, &m_clearance, &m_slippage);
+    // Title 276, axes "Clearance (C)" (267) and "Slippage " (268), each with its display unit.
+    std::string slippage = base::loadString(268);
+    while (!slippage.empty() && slippage.back() == ' ') {
+        slippage.pop_back();
+    }
+    plot::AddStandardTextBlocks(m_plot, base::loadString(276), base::loadString(267), slippage);
 }
 
 void SlippagePlot::SetCurve(const SlippageCurve& curve) {

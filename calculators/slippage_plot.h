@@ -2,6 +2,7 @@
 
 #include "calculators/patterson_slippage.h"
 #include "plot/plot.h"
+#include "units/data_object.h"
 
 namespace calc {
 
@@ -18,6 +19,10 @@ public:
     plot::CPlot& Plot() { return m_plot; }
 
 private:
+    // The axes' quantities, declared before the plot whose axes refer to them: clearance
+    // (small length, in) and slippage (flow rate, bbl/day).
+    units::CDataObject m_clearance;
+    units::CDataObject m_slippage;
     plot::CPlot m_plot;
 };
 

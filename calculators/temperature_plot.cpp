@@ -3,7 +3,6 @@
 #include "base/string_table.h"
 #include "plot/data_area_curve.h"
 #include "plot/standard_plot.h"
-#include "plot/text_block.h"
 #include "units/units_manager.h"
 
 namespace calc {
@@ -20,12 +19,6 @@ void Put(plot::CPlot& plot, const char* name, const std::vector<double>& depths,
     }
 }
 
-std::string WithUnit(int textId, const units::CDataObject& axis) {
-    const std::string unit = units::CategoryUnitSymbol(axis.GetCategory());
-    const std::string label = base::loadString(textId);
-    return unit.empty() ? label : label + " (" + unit + ")";
-}
-
 }  // namespace
 
 TemperaturePlot::TemperaturePlot() {
@@ -37,17 +30,12 @@ TemperaturePlot::TemperaturePlot() {
     m_temperature.SetUnits("F", "TEMPERATURE");
     plot::BuildStandardPlot(m_plot, &m_depth, &m_temperature);
     // "Temperature Profile" (335) over "Depth" (300) and "Temperature" (336).
-    plot::AddStandardTextBlocks(m_plot, base::loadString(335), WithUnit(300, m_depth),
-                                WithUnit(336, m_temperature));
+    plot::AddStandardTextBlocks(m_plot, base::loadString(335), base::loadString(300),
+                                base::loadString(336));
 }
 
 void TemperaturePlot::RefreshAxisLabels() {
-    if (plot::CTextBlock* x = m_plot.FindTextBlock("XLabel")) {
-        x->SetText(WithUnit(300, m_depth));
-    }
-    if (plot::CTextBlock* y = m_plot.FindTextBlock("YLabel")) {
-        y->SetText(WithUnit(336, m_temperature));
-    }
+    // The axis titles form "Depth (ft)" from the current unit at the next layout.
     m_plot.InvalidateAll();
 }
 

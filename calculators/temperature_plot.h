@@ -25,7 +25,8 @@ public:
     /// their display units change.
     units::CDataObject& DepthAxis() { return m_depth; }
     units::CDataObject& TemperatureAxis() { return m_temperature; }
-    /// Writes the axis captions with the current display units: "Depth (ft)".
+    /// Lays the plot out again after a display-unit change; the axis titles then read
+    /// "Depth (m)".
     void RefreshAxisLabels();
 
 private:

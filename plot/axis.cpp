@@ -256,20 +256,46 @@ void CAxis::DrawContent(Graphics& g) {
     const RectF r = GetRect();
     m_titleRect = RectF{};
     if (m_title.visible && !m_title.text.empty()) {
-        // The title takes the outer edge of the axis rectangle, beyond the labels.
+        // The title stands just beyond the tick labels, on the side away from the data area,
+        // and never past the axis rectangle's outer edge.
         const SizeF size = m_title.Measure(g, SizeF{r.w, r.h});
+        const double gap = 4.0 * g.deviceScale();
+        double near = IsVertical() ? r.x + r.w : r.y;  // the labels' outer edge
+        if (m_dockSide == kDockTop || m_dockSide == kDockLeft) {
+            near = IsVertical() ? r.x + r.w - MajorTickLength(g) : r.y + r.h - MajorTickLength(g);
+        } else {
+            near = IsVertical() ? r.x + MajorTickLength(g) : r.y + MajorTickLength(g);
+        }
+        for (const CTickMarkInfo& t : m_majorTicks) {
+            switch (m_dockSide) {
+                case kDockTop:
+                    near = std::min(near, t.labelRect.y);
+                    break;
+                case kDockBottom:
+                    near = std::max(near, t.labelRect.y + t.labelRect.h);
+                    break;
+                case kDockLeft:
+                    near = std::min(near, t.labelRect.x);
+                    break;
+                default:
+                    near = std::max(near, t.labelRect.x + t.labelRect.w);
+                    break;
+            }
+        }
         switch (m_dockSide) {
             case kDockTop:
-                m_titleRect = RectF{r.x, r.y, r.w, size.height};
+                m_titleRect = RectF{r.x, std::max(r.y, near - gap - size.height), r.w, size.height};
                 break;
             case kDockBottom:
-                m_titleRect = RectF{r.x, r.y + r.h - size.height, r.w, size.height};
+                m_titleRect =
+                    RectF{r.x, std::min(r.y + r.h - size.height, near + gap), r.w, size.height};
                 break;
             case kDockLeft:
-                m_titleRect = RectF{r.x, r.y, size.width, r.h};
+                m_titleRect = RectF{std::max(r.x, near - gap - size.width), r.y, size.width, r.h};
                 break;
             default:
-                m_titleRect = RectF{r.x + r.w - size.width, r.y, size.width, r.h};
+                m_titleRect =
+                    RectF{std::min(r.x + r.w - size.width, near + gap), r.y, size.width, r.h};
                 break;
         }
         m_title.Draw(g, m_titleRect);

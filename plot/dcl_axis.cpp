@@ -27,6 +27,15 @@ void CDCLAxis::SetTitleSuffix(const std::string& suffix) {
     }
 }
 
+void CDCLAxis::SetTitleLabel(const std::string& label) {
+    m_titleLabel = label;
+    SetTitlePrefix(label.empty() ? std::string() : label + " (");
+    SetTitleSuffix(label.empty() ? std::string() : ")");
+    m_title.visible = label.empty() ? 0 : 1;
+    m_title.SetText(label);
+    SetDirty();
+}
+
 void CDCLAxis::SetDirty() {
     CAxis::SetDirty();
 }
@@ -41,17 +50,32 @@ double CDCLAxis::FromAxisUnits(double u) const {
     return (internal - m_unitOffset) / m_unitScale;
 }
 
-void CDCLAxis::Layout(Graphics& g, double x, double y, double w, double h) {
-    std::string unit;
+std::string CDCLAxis::UnitSymbol() const {
     if (m_dataObject != nullptr) {
         if (const units::CUnitsCategory* category = m_dataObject->GetCategory()) {
-            if (const units::CUnits* current = category->GetCurrentUnit()) {
-                unit = current->GetSymbol();
+            const units::CUnits* current = category->GetCurrentUnit();
+            if (current != nullptr && current->GetKey() != "NOUNITS") {
+                return current->GetSymbol();
             }
         }
     }
-    // Kept for owners that want it; the visible axis titles are the plot's text blocks.
-    m_formedTitle = m_titlePrefix + unit + m_titleSuffix;
+    return std::string();
+}
+
+std::string CDCLAxis::TitleText() const {
+    if (m_titleLabel.empty()) {
+        return m_title.text;
+    }
+    const std::string unit = UnitSymbol();
+    return unit.empty() ? m_titleLabel : m_titlePrefix + unit + m_titleSuffix;
+}
+
+void CDCLAxis::Layout(Graphics& g, double x, double y, double w, double h) {
+    m_formedTitle = m_titlePrefix + UnitSymbol() + m_titleSuffix;
+    if (!m_titleLabel.empty()) {
+        // The title names the unit the ticks are in, so it is formed again with them.
+        m_title.SetText(TitleText());
+    }
     CAxis::Layout(g, x, y, w, h);
 }
 

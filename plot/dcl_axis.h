@@ -27,6 +27,13 @@ public:
     void SetUnitMenuEnabled(int enabled) { m_unitMenuEnabled = enabled; }
     /// Prefix + current unit symbol + suffix, formed at every layout.
     const std::string& GetFormedTitle() const { return m_formedTitle; }
+    /// Shows `label` as the axis title, followed by the current display unit in brackets
+    /// ("Rod Load (lb)"); the unit follows every display-unit change. An axis whose quantity has
+    /// no unit shows the label alone. An empty label hides the title.
+    void SetTitleLabel(const std::string& label);
+    const std::string& GetTitleLabel() const { return m_titleLabel; }
+    /// The title for the current display unit, as the next layout shows it.
+    std::string TitleText() const;
 
     /// The unit symbols the category of the data object offers for display, in catalogue
     /// order; empty without a data object or category.
@@ -43,11 +50,14 @@ public:
     double FromAxisUnits(double u) const override;
 
 private:
+    std::string UnitSymbol() const;
+
     units::CDataObject* m_dataObject;
     int m_unitMenuEnabled = 1;
     std::string m_titlePrefix;
     std::string m_titleSuffix;
     std::string m_formedTitle;
+    std::string m_titleLabel;
 };
 
 }  // namespace plot

@@ -1,5 +1,7 @@
 #include "plot/standard_plot.h"
 
+#include "plot/dcl_axis.h"
+
 namespace plot {
 
 void BuildStandardPlot(CPlot& plot, units::CDataObject* xDataObject,
@@ -16,7 +18,7 @@ void BuildStandardPlot(CPlot& plot, units::CDataObject* xDataObject,
     layout.relY = 0.15;
     layout.relW = 0.9;
     layout.relH = 0.6;
-    layout.left = 80.0;
+    layout.left = 95.0;
     layout.right = 20.0;
     plot.SetPlotAreaLayout(layout);
 
@@ -25,27 +27,43 @@ void BuildStandardPlot(CPlot& plot, units::CDataObject* xDataObject,
     area->GetBorder().right.SetColor(0xFFFFFFFFu);
     area->SetBackgroundColor(0xFFFFFFFFu);
 
-    CAxis* xAxis = plot.AddAxis("XAxis", area, kDockBottom, false, xDataObject, 0.1);
-    CAxis* yAxis = plot.AddAxis("YAxis", area, kDockLeft, true, yDataObject, 40.0);
+    // Each axis holds its tick labels next to the data area and its title (one or two lines)
+    // at the outer edge, where a right click on it offers the quantity's units.
+    CAxis* xAxis = plot.AddAxis("XAxis", area, kDockBottom, false, xDataObject, 0.25);
+    CAxis* yAxis = plot.AddAxis("YAxis", area, kDockLeft, true, yDataObject, 90.0);
     for (CAxis* axis : {xAxis, yAxis}) {
         axis->SetMinorTicksVisible(0);
         axis->SetMajorTicksVisible(0);
         axis->GetLabelText().SetFontSize(8.0);
+        axis->GetTitle().SetFontSize(9.0);
     }
+    // Read from the bottom up, as on engineering charts.
+    yAxis->GetTitle().SetRotation(3);
     yAxis->GetGridStyle().SetColor(0xFFF5F5F5u);
 }
 
 void AddStandardTextBlocks(CPlot& plot, const std::string& title, const std::string& xLabel,
-                           const std::string& yLabel, double xLabelSize) {
+                           const std::string& yLabel) {
+    // A long title wraps onto a second line rather than being cut at the plot's edges.
     CTextBlock* titleBlock = plot.AddTextBlock("PlotTitle", title, kDockTop, false, 0.15);
     titleBlock->GetTextStyle().SetFontStyle(kFontBold);
     titleBlock->GetTextStyle().SetFontSize(10.0);
-    CTextBlock* yBlock = plot.AddTextBlock("YLabel", yLabel, kDockLeft, true, 50.0);
-    yBlock->GetTextStyle().SetRotation(1);
-    CTextBlock* xBlock = plot.AddTextBlock("XLabel", xLabel, kDockBottom, false, xLabelSize);
-    for (CTextBlock* block : {titleBlock, yBlock, xBlock}) {
-        block->GetTextStyle().multiLine = 0;
+    SetAxisTitles(plot, xLabel, yLabel);
+}
+
+void SetAxisTitles(CPlot& plot, const std::string& xLabel, const std::string& yLabel) {
+    for (const auto& [name, label] :
+         {std::pair<const char*, const std::string&>{"XAxis", xLabel},
+          std::pair<const char*, const std::string&>{"YAxis", yLabel}}) {
+        if (auto* axis = dynamic_cast<CDCLAxis*>(plot.FindAxis(name))) {
+            axis->SetTitleLabel(label);
+        }
     }
+}
+
+std::string AxisTitle(const CPlot& plot, const char* axisName) {
+    const auto* axis = dynamic_cast<const CDCLAxis*>(plot.FindAxis(axisName));
+    return axis != nullptr ? axis->TitleText() : std::string();
 }
 
 CDataAreaCurve* ReplaceCurve(CPlot& plot, const std::string& name,

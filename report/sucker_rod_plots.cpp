@@ -17,15 +17,6 @@ int Row(const char* categoryKey) {
     return units::CUnitsManager::CategoryIndexOf(categoryKey);
 }
 
-std::string LabelWithUnit(int id, const char* categoryKey) {
-    const std::string symbol = units::CategoryUnitSymbol(categoryKey);
-    std::string label = base::loadString(id);
-    if (!symbol.empty()) {
-        label += " (" + symbol + ")";
-    }
-    return label;
-}
-
 void Put(plot::CPlot& plot, const char* name, const std::vector<double>& x,
          const std::vector<double>& y, const char* xCategory, const char* yCategory,
          std::uint32_t color) {
@@ -58,7 +49,7 @@ SuckerRodPlots::~SuckerRodPlots() = default;
 
 void SuckerRodPlots::SetUp(plot::CPlot& plot, int index, int title, int xLabel,
                            const char* xCategory, int yLabel, const char* yCategory) {
-    m_labels[static_cast<std::size_t>(index)] = Labels{xLabel, xCategory, yLabel, yCategory};
+    m_labels[static_cast<std::size_t>(index)] = Labels{title, xLabel, yLabel};
     const char* categories[2] = {xCategory, yCategory};
     for (int axis = 0; axis < 2; ++axis) {
         const auto slot = static_cast<std::size_t>(2 * index + axis);
@@ -73,20 +64,18 @@ void SuckerRodPlots::SetUp(plot::CPlot& plot, int index, int title, int xLabel,
     }
     plot::BuildStandardPlot(plot, m_axisObjects[static_cast<std::size_t>(2 * index)].get(),
                             m_axisObjects[static_cast<std::size_t>(2 * index + 1)].get());
-    plot::AddStandardTextBlocks(plot, base::loadString(title), LabelWithUnit(xLabel, xCategory),
-                                LabelWithUnit(yLabel, yCategory));
+    plot::AddStandardTextBlocks(plot, base::loadString(title), base::loadString(xLabel),
+                                base::loadString(yLabel));
 }
 
-void SuckerRodPlots::UpdateAxisLabels() {
+void SuckerRodPlots::Retranslate() {
     plot::CPlot* plots[3] = {&m_cards, &m_pumpVelocity, &m_torque};
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
         const Labels& l = m_labels[i];
-        if (plot::CTextBlock* x = plots[i]->FindTextBlock("XLabel")) {
-            x->SetText(LabelWithUnit(l.xLabel, l.xCategory));
+        if (plot::CTextBlock* title = plots[i]->FindTextBlock("PlotTitle")) {
+            title->SetText(base::loadString(l.title));
         }
-        if (plot::CTextBlock* y = plots[i]->FindTextBlock("YLabel")) {
-            y->SetText(LabelWithUnit(l.yLabel, l.yCategory));
-        }
+        plot::SetAxisTitles(*plots[i], base::loadString(l.xLabel), base::loadString(l.yLabel));
     }
 }
 

@@ -16,7 +16,7 @@ namespace report {
 /// The three result plots of a design, set up as the main window shows them: dynamometer cards
 /// (surface and pump card), pump velocity against pump position, and net gearbox torque against
 /// crank angle. Axes show the current display units; titles and axis labels come from the string
-/// table in the current language, each axis label followed by its unit symbol. The units library
+/// table in the current language, each axis title followed by its unit symbol. The units library
 /// must be started before the plots are made.
 class SuckerRodPlots {
 public:
@@ -34,10 +34,9 @@ public:
     /// Replaces the curves with those of a calculation. Points that are not numbers are left out.
     void SetResults(const ZelkEngine::ZelkResults& results);
 
-    /// Rewrites the X and Y labels with the current display unit symbols. The axis values follow
-    /// a display-unit change by themselves; the labels are texts and need this call. The main
-    /// window keeps its own plain labels and does not call it.
-    void UpdateAxisLabels();
+    /// Reloads the titles and axis labels from the string table in the current language. The
+    /// axis titles name the display unit themselves and follow a unit change without this call.
+    void Retranslate();
 
     plot::CPlot& Cards() { return m_cards; }
     plot::CPlot& PumpVelocity() { return m_pumpVelocity; }
@@ -45,10 +44,9 @@ public:
 
 private:
     struct Labels {
+        int title;
         int xLabel;
-        const char* xCategory;
         int yLabel;
-        const char* yCategory;
     };
 
     void SetUp(plot::CPlot& plot, int index, int title, int xLabel, const char* xCategory,

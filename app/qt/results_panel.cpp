@@ -1,9 +1,7 @@
 #include "app/qt/results_panel.h"
 
 #include "app/qt/ui_text.h"
-#include "base/string_table.h"
 #include "plot/qt/dcl_plot_wnd.h"
-#include "plot/text_block.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -100,24 +98,7 @@ ResultsPanel::~ResultsPanel() {
 
 void ResultsPanel::retranslate() {
     m_resultsGroup->setTitle(uiText(124));
-    struct Titles {
-        plot::CPlot& plot;
-        int title;
-        int xLabel;
-        int yLabel;
-    };
-    const Titles titles[] = {{m_plots.Cards(), 200, 202, 201},
-                             {m_plots.PumpVelocity(), 203, 202, 204},
-                             {m_plots.Torque(), 205, 209, 208}};
-    for (const Titles& t : titles) {
-        const std::pair<const char*, int> blocks[] = {
-            {"PlotTitle", t.title}, {"XLabel", t.xLabel}, {"YLabel", t.yLabel}};
-        for (const auto& [name, id] : blocks) {
-            if (plot::CTextBlock* block = t.plot.FindTextBlock(name)) {
-                block->SetText(base::loadString(id));
-            }
-        }
-    }
+    m_plots.Retranslate();
     for (plot::CDCLPlotWnd* window : {m_cards, m_velocity, m_torque}) {
         window->Layout();
         window->Invalidate();

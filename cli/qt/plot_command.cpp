@@ -42,13 +42,6 @@ constexpr std::uint32_t kPumpCardColor = 0xFFC00000u;
 constexpr int kMaxPictureSide = 10000;
 constexpr int kMinPictureSide = 50;
 
-/// "Rod Load (lb)": the label followed by the display unit of the axis's quantity.
-std::string LabelWithUnit(int textId, const units::CDataObject& object) {
-    const std::string unit = units::CategoryUnitSymbol(object.GetCategory());
-    const std::string label = base::loadString(textId);
-    return unit.empty() ? label : label + " (" + unit + ")";
-}
-
 /// The card plot with its two axis quantities; the data objects outlive the plot.
 struct CardPlot {
     units::CDataObject position;
@@ -65,8 +58,7 @@ void BuildCardPlot(CardPlot& cards, const ZelkEngine::ZelkResults& results) {
     cards.load.SetUnits("LB", "SMALL_WEIGHT");
     plot::BuildStandardPlot(cards.plot, &cards.position, &cards.load);
     plot::AddStandardTextBlocks(cards.plot, base::loadString(kCardsTitle),
-                                LabelWithUnit(kPosition, cards.position),
-                                LabelWithUnit(kRodLoad, cards.load));
+                                base::loadString(kPosition), base::loadString(kRodLoad));
     const int xRow = units::CUnitsManager::CategoryIndexOf("SMALL_LENGTH");
     const int yRow = units::CUnitsManager::CategoryIndexOf("SMALL_WEIGHT");
     if (plot::CDataAreaCurve* surface =

@@ -68,15 +68,6 @@ CDiagnosticDlg::CDiagnosticDlg(DiagnosisInputs inputs, DiagnosticResult result, 
     plot::BuildStandardPlot(m_plot, m_xAxisObject.get(), m_yAxisObject.get());
     plot::AddStandardTextBlocks(m_plot, base::loadString(5419), base::loadString(202),
                                 base::loadString(201));
-    auto label = [](int id, const units::CDataObject& object) {
-        return base::loadString(id) + " (" + units::CategoryUnitSymbol(object.GetCategory()) + ")";
-    };
-    if (plot::CTextBlock* y = m_plot.FindTextBlock("YLabel")) {
-        y->SetText(label(201, *m_yAxisObject));
-    }
-    if (plot::CTextBlock* x = m_plot.FindTextBlock("XLabel")) {
-        x->SetText(label(202, *m_xAxisObject));
-    }
 
     m_labels = new QLabel(this);
     m_labels->setObjectName(QStringLiteral("valueLabels"));

@@ -276,15 +276,9 @@ void CDynFileCompareDlg::buildPlot() {
 }
 
 void CDynFileCompareDlg::rewriteAxisLabels() {
-    auto label = [](int id, const units::CDataObject& object) {
-        return base::loadString(id) + " (" + units::CategoryUnitSymbol(object.GetCategory()) + ")";
-    };
-    if (plot::CTextBlock* y = m_plot.FindTextBlock("YLabel")) {
-        y->SetText(label(201, *m_yAxisObject));
-    }
-    if (plot::CTextBlock* x = m_plot.FindTextBlock("XLabel")) {
-        x->SetText(label(202, *m_xAxisObject));
-    }
+    // The axis titles add the current display unit themselves at the next layout.
+    plot::SetAxisTitles(m_plot, base::loadString(202), base::loadString(201));
+    m_plot.InvalidateAll();
 }
 
 void CDynFileCompareDlg::refreshControls() {

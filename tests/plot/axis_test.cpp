@@ -100,8 +100,8 @@ TEST(StandardPlotDrawing, PassesRunInOrder) {
         }
         return -1;
     };
-    const int background = first("fillrect 80,60,500,240 brush=#FFFFFFFF");
-    const int grid = first("line 80,60 80,300");  // first vertical grid line (x = 0)
+    const int background = first("fillrect 95,60,485,240 brush=#FFFFFFFF");
+    const int grid = first("line 95,60 95,300");  // first vertical grid line (x = 0)
     const int xLabel = first("string \"0\"");
     const int curve = first("polyline");
     const int title = first("string \"Title\"");
@@ -115,9 +115,10 @@ TEST(StandardPlotDrawing, PassesRunInOrder) {
     EXPECT_LT(grid, xLabel);  // background pass (grids) before content (axes first)
     EXPECT_LT(xLabel, curve);
     EXPECT_LT(curve, title);
-    EXPECT_LT(title, yTitle);
-    // The Y label turns a quarter about its block's centre (-10..40, 60..300).
-    EXPECT_NE(g.text().find("translate 15,180\nrotate 90\nstring \"Y\""), std::string::npos);
+    // The axis titles are drawn with their axes, before the docked text blocks; the Y title
+    // turns three quarters (read from the bottom up) about its rectangle's centre.
+    EXPECT_LT(yTitle, title);
+    EXPECT_NE(g.text().find("rotate 270\nstring \"Y\""), std::string::npos);
     // The plot border is the last thing drawn, grey.
     EXPECT_EQ(lines.back(), "line 599,0 599,399 pen=#FF808080/1");
 }

@@ -3,6 +3,8 @@
 #include "plot/recording_graphics.h"
 #include "plot/standard_plot.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace plot {
@@ -52,12 +54,45 @@ protected:
 };
 
 TEST_F(StandardPlotLayout, PlacesAreaAxesAndTextBlocks) {
-    ExpectRect(plot.FindDataArea("DataArea")->GetRect(), 80, 60, 500, 240);
-    ExpectRect(plot.FindAxis("XAxis")->GetRect(), 80, 300, 500, 40);
-    ExpectRect(plot.FindAxis("YAxis")->GetRect(), 40, 60, 40, 240);
-    ExpectRect(plot.FindTextBlock("PlotTitle")->GetRect(), 80, 0, 500, 60);
-    ExpectRect(plot.FindTextBlock("XLabel")->GetRect(), 80, 340, 500, 60);
-    ExpectRect(plot.FindTextBlock("YLabel")->GetRect(), -10, 60, 50, 240);
+    ExpectRect(plot.FindDataArea("DataArea")->GetRect(), 95, 60, 485, 240);
+    ExpectRect(plot.FindAxis("XAxis")->GetRect(), 95, 300, 485, 100);
+    ExpectRect(plot.FindAxis("YAxis")->GetRect(), 5, 60, 90, 240);
+    ExpectRect(plot.FindTextBlock("PlotTitle")->GetRect(), 95, 0, 485, 60);
+    // The axis titles are the axes' own, inside the plot's rectangle.
+    EXPECT_EQ(plot.FindTextBlock("XLabel"), nullptr);
+    EXPECT_EQ(plot.FindAxis("XAxis")->GetTitle().text, "Position (in)");
+    EXPECT_EQ(plot.FindAxis("YAxis")->GetTitle().text, "Load (lbs)");
+}
+
+TEST_F(StandardPlotLayout, AxisTitlesSitAtTheOuterEdgeAndLongOnesWrap) {
+    CAxis* x = plot.FindAxis("XAxis");
+    CAxis* y = plot.FindAxis("YAxis");
+    plot.DrawContent(g);
+    const RectF xTitle = x->GetTitleRect();
+    const RectF yTitle = y->GetTitleRect();
+    // Just beyond the tick labels, inside the axis.
+    const RectF xLabel = x->MajorTicks().front().labelRect;
+    EXPECT_GT(xTitle.y, xLabel.y + xLabel.h);
+    EXPECT_LT(xTitle.y, xLabel.y + xLabel.h + 10.0);
+    EXPECT_LE(xTitle.y + xTitle.h, 400.0);
+    double leftmostLabel = 1e9;
+    for (const CTickMarkInfo& t : y->MajorTicks()) {
+        leftmostLabel = std::min(leftmostLabel, t.labelRect.x);
+    }
+    EXPECT_LT(yTitle.x + yTitle.w, leftmostLabel);
+    EXPECT_GT(yTitle.x + yTitle.w, leftmostLabel - 10.0);
+    EXPECT_GE(yTitle.x, 5.0);
+    const double oneLine = yTitle.w;
+
+    // A title longer than the data area's height goes onto more lines, all inside the axis.
+    SetAxisTitles(plot, "Position (in)",
+                  "Velocidad de la bomba en la carrera ascendente y descendente, medida en el "
+                  "fondo del pozo");
+    plot.Layout(g, 0.0, 0.0, 600.0, 400.0);
+    plot.DrawContent(g);
+    EXPECT_GT(y->GetTitleRect().w, 1.5 * oneLine);
+    EXPECT_LE(y->GetTitleRect().h, 240.0 + 1e-9);
+    EXPECT_GE(y->GetTitleRect().x, 5.0 - 1e-9);
 }
 
 TEST_F(StandardPlotLayout, RangesAndTicksFollowTheData) {
@@ -81,10 +116,10 @@ TEST_F(StandardPlotLayout, DockedObjectsStackOutward) {
     CTextBlock* extra = plot.AddTextBlock("Extra", "x", kDockLeft, true, 30.0);
     plot.InvalidateAll();
     plot.Layout(g, 0.0, 0.0, 600.0, 400.0);
-    ExpectRect(extra->GetRect(), -40, 60, 30, 240);
+    ExpectRect(extra->GetRect(), -25, 60, 30, 240);
     CTextBlock* top = plot.AddTextBlock("Top2", "x", kDockTop, false, 0.05);
     plot.Layout(g, 0.0, 0.0, 600.0, 400.0);
-    ExpectRect(top->GetRect(), 80, -20, 500, 20);
+    ExpectRect(top->GetRect(), 95, -20, 485, 20);
 }
 
 TEST(PlotLookup, NamesAreExactAndCaseSensitive) {

@@ -45,9 +45,8 @@ protected:
     static void SetDisplayUnit(const char* category, const char* unitKey) {
         units::UnitsManager()->FindCategory(category)->SetCurrentUnit(units::FindUnit(unitKey));
     }
-    // What the window does after a display-unit change: labels, then a fresh layout.
+    // What a plot window does after a display-unit change: a fresh layout.
     void Relayout() {
-        plots->UpdateAxisLabels();
         for (plot::CPlot* p : {&plots->Cards(), &plots->PumpVelocity(), &plots->Torque()}) {
             for (const auto& axis : p->Axes()) {
                 axis->SetDirty();
@@ -85,21 +84,20 @@ TEST_F(SuckerRodPlotsTest, AxesAndLabelsFollowTheDisplayUnits) {
     for (const AxisCase& c : cases) {
         SCOPED_TRACE(c.category);
         plot::CPlot& p = c.plot(*plots);
-        const plot::CAxis* axis = p.FindAxis(c.yAxis ? "YAxis" : "XAxis");
-        const plot::CTextBlock* label = p.FindTextBlock(c.yAxis ? "YLabel" : "XLabel");
+        plot::CAxis* axis = p.FindAxis(c.yAxis ? "YAxis" : "XAxis");
         ASSERT_NE(axis, nullptr);
-        ASSERT_NE(label, nullptr);
+        auto label = [&] { return axis->GetTitle().text; };
         const plot::CDataAreaCurve* curve = p.FindDataArea("DataArea")->FindCurve(c.curve);
         ASSERT_NE(curve, nullptr);
 
         Relayout();
-        EXPECT_EQ(label->GetText(), c.internalLabel);
+        EXPECT_EQ(label(), c.internalLabel);
         const std::vector<plot::CTickMarkInfo> before = axis->MajorTicks();
         ASSERT_GE(before.size(), 2u);
 
         SetDisplayUnit(c.category, c.otherUnit);
         Relayout();
-        EXPECT_EQ(label->GetText(), c.otherLabel);
+        EXPECT_EQ(label(), c.otherLabel);
         const std::vector<plot::CTickMarkInfo>& after = axis->MajorTicks();
         ASSERT_GE(after.size(), 2u);
         EXPECT_NE(after.back().label, before.back().label);
@@ -114,7 +112,7 @@ TEST_F(SuckerRodPlotsTest, AxesAndLabelsFollowTheDisplayUnits) {
 
         SetDisplayUnit(c.category, c.internalUnit);
         Relayout();
-        EXPECT_EQ(label->GetText(), c.internalLabel);
+        EXPECT_EQ(label(), c.internalLabel);
         ASSERT_EQ(axis->MajorTicks().size(), before.size());
         for (std::size_t i = 0; i < before.size(); ++i) {
             EXPECT_EQ(axis->MajorTicks()[i].label, before[i].label);

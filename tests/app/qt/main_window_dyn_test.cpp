@@ -33,6 +33,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "plot/standard_plot.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -331,7 +333,7 @@ TEST(DynFileCompareDlgTest, TableShowsValuesDifferencesAndPercents) {
     EXPECT_EQ(tv->GetIntercept(), 11000.0);
     dialog.grab();
     EXPECT_NEAR(tv->Start().y, area->GetTransform().DataToDeviceY(11000.0), 0.5);
-    EXPECT_TRUE(dialog.comparisonPlot().FindTextBlock("YLabel")->GetText().find("(kg)") !=
+    EXPECT_TRUE(plot::AxisTitle(dialog.comparisonPlot(), "YAxis").find("(kg)") !=
                 std::string::npos);
     resetLoadUnit();
 }

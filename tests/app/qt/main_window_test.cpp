@@ -46,6 +46,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "plot/standard_plot.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -353,8 +355,8 @@ TEST_F(CalculateTest, LanguageSwitchWithResultsRetitlesThePlots) {
     chooseLanguage(1);
     plot::CPlot& cards = window().resultsPanel()->cardsPlot();
     EXPECT_EQ(cards.FindTextBlock("PlotTitle")->GetText(), "Cartas Dinamométricas");
-    EXPECT_EQ(cards.FindTextBlock("YLabel")->GetText(), "Carga En Variilas");
-    EXPECT_EQ(window().resultsPanel()->torquePlot().FindTextBlock("XLabel")->GetText(), "Ángulo");
+    EXPECT_EQ(plot::AxisTitle(cards, "YAxis"), "Carga En Variilas (lb)");
+    EXPECT_EQ(plot::AxisTitle(window().resultsPanel()->torquePlot(), "XAxis"), "Ángulo (grado)");
     EXPECT_EQ(window().resultsPanel()->plotLabels(app::ResultsPanel::CardsLeft).at(0),
               QStringLiteral("Carga Máxima"));
 }

@@ -3,6 +3,7 @@
 #include "base/language.h"
 #include "dialog_fixture.h"
 #include "plot/plot.h"
+#include "plot/standard_plot.h"
 #include "plot/text_block.h"
 #include "units/qt/ex_edit.h"
 #include "units/qt/ex_static.h"
@@ -90,10 +91,10 @@ TEST_F(TubingAnchorCatcherDlg, TemperatureDifferencesAndThePlotFollowTheDisplayU
               QString::number((ambientF - 32.0) / 1.8, 'f', 0));
 
     plot::CPlot& plot = dialog.Plot().Plot();
-    EXPECT_EQ(plot.FindTextBlock("YLabel")->GetText(), "Temperature (deg C)");
-    EXPECT_EQ(plot.FindTextBlock("XLabel")->GetText(), "Depth (m)");
+    EXPECT_EQ(plot::AxisTitle(plot, "YAxis"), "Temperature (deg C)");
+    EXPECT_EQ(plot::AxisTitle(plot, "XAxis"), "Depth (m)");
     SetUnit("TEMPERATURE", "F");
-    EXPECT_EQ(plot.FindTextBlock("YLabel")->GetText(), "Temperature (deg F)");
+    EXPECT_EQ(plot::AxisTitle(plot, "YAxis"), "Temperature (deg F)");
 }
 
 TEST_F(TubingAnchorCatcherDlg, InputsItCannotComputeAreNamedInTheUsersLanguage) {

@@ -39,8 +39,8 @@ TEST(PlotRender, StandardPlotIntoAnImage) {
     // Kept for a look by eye; the checks below do not need it.
     image.save(QDir::temp().filePath(QStringLiteral("zelk_plot_render_cards.png")));
     auto isDark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 100; };
-    // The data area's left and bottom borders are black lines at x = 80 and y = 300.
-    EXPECT_TRUE(isDark(80, 200));
+    // The data area's left and bottom borders are black lines at x = 95 and y = 300.
+    EXPECT_TRUE(isDark(95, 200));
     EXPECT_TRUE(isDark(300, 300));
     // Its top border is white over the white background; the plot border is grey.
     EXPECT_EQ(QColor(image.pixel(300, 60)), QColor(255, 255, 255));
@@ -49,7 +49,7 @@ TEST(PlotRender, StandardPlotIntoAnImage) {
     int blue = 0;
     int red = 0;
     for (int y = 61; y < 300; ++y) {
-        for (int x = 81; x < 580; ++x) {
+        for (int x = 96; x < 580; ++x) {
             const QColor c(image.pixel(x, y));
             blue += c.blue() > 200 && c.red() < 80 ? 1 : 0;
             red += c.red() > 200 && c.blue() < 80 ? 1 : 0;

@@ -48,7 +48,7 @@ protected:
 TEST_F(PlotWndTest, PaintsThePlot) {
     const QImage image = wnd.grab().toImage();
     ASSERT_EQ(image.width(), 600);
-    EXPECT_LT(qGray(image.pixel(80, 200)), 100);  // the data area's left border
+    EXPECT_LT(qGray(image.pixel(95, 200)), 100);  // the data area's left border
     EXPECT_EQ(QColor(image.pixel(300, 200)).rgb(), QColor(255, 255, 255).rgb());
 }
 
@@ -92,7 +92,7 @@ TEST_F(PlotWndTest, TooltipsComeFromTheCurves) {
 TEST_F(PlotWndTest, ExportDrawsAtAnotherSizeAndRestoresTheWindowLayout) {
     const QImage image = wnd.DrawForExport(1200, 800);
     EXPECT_EQ(image.size(), QSize(1200, 800));
-    EXPECT_LT(qGray(image.pixel(80, 400)), 100);  // left border at 80 px, 15..75 % high
+    EXPECT_LT(qGray(image.pixel(95, 400)), 100);  // left border at 95 px, 15..75 % high
     EXPECT_EQ(plot.GetLastDrawRect(), (RectF{0, 0, 600, 400}));
 }
 
@@ -103,7 +103,7 @@ TEST_F(PlotWndTest, PrintingFitsNineTenthsOfThePageCentred) {
     // 600 x 400 scaled by 0.9 * min(1000 / 600, 1000 / 400) = 1.5 to 900 x 600 at (50, 200).
     CPlotWnd::DrawFitted(plot, painter, QRectF(0, 0, 1000, 1000), 600, 400);
     painter.end();
-    EXPECT_LT(qGray(page.pixel(50 + 80 * 3 / 2, 500)), 100);  // the data area's left border
+    EXPECT_LT(qGray(page.pixel(50 + 95 * 3 / 2, 500)), 100);  // the data area's left border
     EXPECT_EQ(QColor(page.pixel(30, 500)).rgb(), QColor(255, 255, 255).rgb());
     EXPECT_EQ(QColor(page.pixel(500, 150)).rgb(), QColor(255, 255, 255).rgb());
 }
