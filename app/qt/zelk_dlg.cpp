@@ -8,6 +8,7 @@
 #include "app/qt/language_change_dlg.h"
 #include "app/qt/main_menu.h"
 #include "app/qt/main_window/calculator_links.h"
+#include "app/qt/main_window/completion_enter.h"
 #include "app/qt/main_window/design_inputs.h"
 #include "app/qt/main_window/report_commands.h"
 #include "app/qt/main_window/results_view.h"
@@ -37,6 +38,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -236,6 +238,12 @@ void CZelkDlg::connectInputs() {
                 [this] { m_designInputs->showHeldMessages(); });
     }
     m_inputs->strokeRate->installEventFilter(this);
+    auto* enter = new CompletionEnter(this, [this] { calculate(); });
+    for (QComboBox* combo : m_inputs->findChildren<QComboBox*>()) {
+        if (combo->isEditable()) {
+            enter->watch(combo);
+        }
+    }
 }
 
 void CZelkDlg::retranslate() {

@@ -9,11 +9,14 @@
 #include "plot/qt/dcl_plot_wnd.h"
 #include "plot/standard_plot.h"
 #include "tests/app/qt/shown_main_window.h"
+#include "units/qt/ex_combo.h"
 #include "units/units.h"
 #include "units/units_category.h"
 #include "units/units_manager.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -63,6 +66,30 @@ TEST_F(MainWindowHabitsTest, AxisTitlesNameTheUnitAndTheirPopUpChangesIt) {
     QTest::mouseClick(cards, Qt::RightButton, Qt::NoModifier, QPoint(cards->width() / 2, 5));
     EXPECT_TRUE(offered.isEmpty());
     units::UnitsManager()->FindCategory("SMALL_WEIGHT")->SetCurrentUnit(units::FindUnit("LB"));
+}
+
+TEST_F(MainWindowHabitsTest, EnterInACompletingComboCalculatesWithTheCompletion) {
+    QComboBox* combos[] = {m_window->inputs()->pumpDepth, m_window->inputs()->rodNumber};
+    const char* typed[] = {"6", "8"};
+    const char* completed[] = {"6,000", "86"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(typed[i]);
+        m_window->onFileNew();
+        ASSERT_FALSE(m_window->hasResults());
+        QComboBox* combo = combos[i];
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo, QString::fromLatin1(typed[i]));
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(m_window->hasResults());
+        EXPECT_EQ(combo->currentText(), QString::fromLatin1(completed[i]));
+        // The completed value is the one calculated.
+        EXPECT_EQ(i == 0 ? m_window->lastCalculation().Inputs.Depth
+                         : m_window->lastCalculation().Inputs.RodNumber,
+                  i == 0 ? 6000.0 : 86.0);
+    }
 }
 
 }  // namespace
