@@ -28,9 +28,11 @@ MainMenu::MainMenu(QWidget* window) : QObject(window), m_bar(new QMenuBar(window
     fileNew = makeAction(window, "fileNew");
     fileOpen = makeAction(window, "fileOpen");
     fileSave = makeAction(window, "fileSave");
+    fileSaveAs = makeAction(window, "fileSaveAs");
     printReport = makeAction(window, "printReport");
     printPreview = makeAction(window, "printPreview");
     exportPdf = makeAction(window, "exportPdf");
+    exportCsv = makeAction(window, "exportCsv");
     fileExit = makeAction(window, "fileExit");
     fluidSpecificGravity = makeAction(window, "toolFluidSpecificGravity");
     sinkerBarWeight = makeAction(window, "toolSinkerBarWeight");
@@ -46,17 +48,27 @@ MainMenu::MainMenu(QWidget* window) : QObject(window), m_bar(new QMenuBar(window
     helpWithZelk = makeAction(window, "helpWithZelk");
     aboutZelk = makeAction(window, "helpAbout");
 
-    // The Print Report text names Ctrl+P, but that key was never bound to it; F1 is.
-    helpWithZelk->setShortcut(QKeySequence(Qt::Key_F1));
+    // The keys every desktop editor gives these commands, as the platform names them.
+    const std::pair<QAction*, QKeySequence::StandardKey> keys[] = {
+        {fileNew, QKeySequence::New},         {fileOpen, QKeySequence::Open},
+        {fileSave, QKeySequence::Save},       {fileSaveAs, QKeySequence::SaveAs},
+        {printReport, QKeySequence::Print},   {helpWithZelk, QKeySequence::HelpContents}};
+    for (const auto& [action, key] : keys) {
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+    }
     helpWithZelk->setShortcutContext(Qt::ApplicationShortcut);
-    window->addAction(helpWithZelk);
     for (QAction* link : {fluidSpecificGravity, sinkerBarWeight, slippage}) {
         link->setCheckable(true);
     }
 
-    m_file->addActions({fileNew, fileOpen, fileSave});
+    m_file->addActions({fileNew, fileOpen});
+    m_recent = m_file->addMenu(QString());
+    m_recent->setObjectName(QStringLiteral("recentFiles"));
+    m_file->addActions({fileSave, fileSaveAs});
     m_file->addSeparator();
-    m_file->addActions({printReport, printPreview, exportPdf});
+    m_file->addActions({printReport, printPreview, exportPdf, exportCsv});
     m_file->addSeparator();
     m_file->addAction(fileExit);
     m_tools->addActions({fluidSpecificGravity, sinkerBarWeight, slippage});
@@ -72,12 +84,15 @@ void MainMenu::retranslate() {
     m_file->setTitle(uiText(148));
     m_tools->setTitle(uiText(142));
     m_help->setTitle(uiText(145));
+    m_recent->setTitle(menuText(5601));
     const std::pair<QAction*, int> texts[] = {{fileNew, 137},
                                               {fileOpen, 138},
                                               {fileSave, 139},
+                                              {fileSaveAs, 5600},
                                               {printReport, 140},
                                               {printPreview, 365},
                                               {exportPdf, 5210},
+                                              {exportCsv, 5603},
                                               {fileExit, 141},
                                               {fluidSpecificGravity, 355},
                                               {sinkerBarWeight, 356},
@@ -101,6 +116,7 @@ void MainMenu::refreshState(bool hasResults, bool hasOverlay) {
     printReport->setEnabled(hasResults);
     printPreview->setEnabled(hasResults);
     exportPdf->setEnabled(hasResults);
+    exportCsv->setEnabled(hasResults);
     compareDynFile->setEnabled(hasOverlay);
     clearDynOverlay->setEnabled(hasOverlay);
     diagnoseDynFile->setEnabled(hasOverlay);

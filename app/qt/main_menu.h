@@ -17,6 +17,8 @@ public:
     explicit MainMenu(QWidget* window);
 
     QMenuBar* bar() const { return m_bar; }
+    /// File > Recent Files, filled by `RecentFiles`.
+    QMenu* recentFiles() const { return m_recent; }
     void retranslate();
 
     /// Print Report and Print Preview follow the results; the overlay commands follow a loaded
@@ -29,9 +31,11 @@ public:
     QAction* fileNew = nullptr;
     QAction* fileOpen = nullptr;
     QAction* fileSave = nullptr;
+    QAction* fileSaveAs = nullptr;
     QAction* printReport = nullptr;
     QAction* printPreview = nullptr;
     QAction* exportPdf = nullptr;
+    QAction* exportCsv = nullptr;
     QAction* fileExit = nullptr;
     QAction* fluidSpecificGravity = nullptr;
     QAction* sinkerBarWeight = nullptr;
@@ -50,6 +54,7 @@ public:
 private:
     QMenuBar* m_bar;
     QMenu* m_file;
+    QMenu* m_recent;
     QMenu* m_tools;
     QMenu* m_help;
 };

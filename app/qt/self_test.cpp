@@ -92,7 +92,7 @@ SelfTestItem mainWindow() {
     QString title;
     {
         CZelkDlg window(application);
-        title = window.windowTitle();
+        title = window.windowTitle().remove(QStringLiteral("[*]"));
     }
     applyUiLanguage(before);
     return {QStringLiteral("main window"), !title.isEmpty(),

@@ -10,9 +10,12 @@
 #include "app/qt/main_window/calculator_links.h"
 #include "app/qt/main_window/completion_enter.h"
 #include "app/qt/main_window/design_inputs.h"
+#include "app/qt/main_window/recent_files.h"
+#include "app/qt/main_window/window_placement.h"
 #include "app/qt/main_window/report_commands.h"
 #include "app/qt/main_window/results_view.h"
 #include "app/qt/message_notifier.h"
+#include "app/qt/message_service.h"
 #include "app/qt/picture_panel.h"
 #include "app/qt/results_panel.h"
 #include "app/qt/ui_language.h"
@@ -39,6 +42,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,6 +56,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace app {
@@ -105,10 +113,15 @@ CZelkDlg::CZelkDlg(CZelkApp& application, QWidget* parent)
     fillControlsFromDesign(m_designInputs->design());
     applyNewDesignDefaults();
     m_menu->setTubingAnchorVisible(false);
+    m_recent = new RecentFiles(this, *m_menu->recentFiles(), m_app.preferences(),
+                               [this](const QString& path) { openDesign(path); });
     connectCommands();
     connectInputs();
+    watchUserEdits();
     retranslate();
     m_resultsView->hideResults();
+    setWindowModified(false);
+    WindowPlacement::apply(*this, m_app.preferences());
 }
 
 void CZelkDlg::layOut() {
@@ -130,7 +143,6 @@ void CZelkDlg::layOut() {
     row->setSpacing(0);
     row->addWidget(m_inputs);
     row->addWidget(right, 1);
-    content->setMinimumHeight(720);
 
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("scrollArea"));
@@ -145,7 +157,8 @@ void CZelkDlg::layOut() {
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/images/zelk.svg")));
     setSizeGripEnabled(true);
-    resize(1440, 860);
+    // A design file dropped on the window opens; a card file is laid over the results.
+    setAcceptDrops(true);
 }
 
 CZelkDlg::~CZelkDlg() {
@@ -169,6 +182,8 @@ void CZelkDlg::connectCommands() {
     connect(m_menu->fileNew, &QAction::triggered, this, &CZelkDlg::onFileNew);
     connect(m_menu->fileOpen, &QAction::triggered, this, &CZelkDlg::onFileOpen);
     connect(m_menu->fileSave, &QAction::triggered, this, &CZelkDlg::onFileSave);
+    connect(m_menu->fileSaveAs, &QAction::triggered, this, &CZelkDlg::onFileSaveAs);
+    connect(m_menu->exportCsv, &QAction::triggered, this, &CZelkDlg::onExportCsv);
     connect(m_menu->fileExit, &QAction::triggered, this, &QDialog::reject);
     connect(m_menu->printReport, &QAction::triggered, this, &CZelkDlg::onPrintReport);
     connect(m_menu->printPreview, &QAction::triggered, this, &CZelkDlg::onPrintPreview);
@@ -246,9 +261,95 @@ void CZelkDlg::connectInputs() {
     }
 }
 
+void CZelkDlg::updateTitle() {
+    // "well.zlk[*] - Brantwick Zelk 3.1": the mark shows while changes are not saved.
+    setWindowTitle(m_files->displayName() + QStringLiteral("[*] - ") +
+                   uiFormat(172, {base::shortVersionText()}));
+}
+
+QString CZelkDlg::designPath() const {
+    return m_files->currentPath();
+}
+
+void CZelkDlg::designFileChanged(const QString& path) {
+    m_files->setCurrentPath(path);
+    m_recent->add(path);
+    setWindowModified(false);
+    updateTitle();
+}
+
+void CZelkDlg::markModified() {
+    setWindowModified(true);
+}
+
+void CZelkDlg::watchUserEdits() {
+    // Only what the user does counts: the window's own updates of the inputs change nothing
+    // that a save would not reproduce.
+    for (QLineEdit* edit : m_inputs->findChildren<QLineEdit*>()) {
+        connect(edit, &QLineEdit::textEdited, this, &CZelkDlg::markModified);
+    }
+    for (QComboBox* combo : m_inputs->findChildren<QComboBox*>()) {
+        connect(combo, &QComboBox::activated, this, &CZelkDlg::markModified);
+    }
+    for (QAbstractButton* button : m_inputs->findChildren<QAbstractButton*>()) {
+        connect(button, &QAbstractButton::clicked, this, &CZelkDlg::markModified);
+    }
+}
+
+void CZelkDlg::reject() {
+    if (isWindowModified()) {
+        const QMessageBox::StandardButton answer = MessageService::show(
+            this, uiFormat(5604, {fromQString(m_files->displayName())}), QString(),
+            MessageService::Icon::Question,
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        if (answer == QMessageBox::Save) {
+            if (!m_files->chooseAndSave()) {
+                return;
+            }
+        } else if (answer != QMessageBox::Discard) {
+            return;
+        }
+    }
+    WindowPlacement::store(*this, m_app.preferences());
+    QDialog::reject();
+}
+
+void CZelkDlg::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.constFirst().isLocalFile()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CZelkDlg::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // Opened after the drop has finished, so that the source application is not kept waiting
+    // by a message box or a long calculation.
+    const QString path = urls.constFirst().toLocalFile();
+    QTimer::singleShot(0, this, [this, path] { openDroppedFile(path); });
+}
+
+bool CZelkDlg::openDroppedFile(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("zlk")) {
+        return openDesign(path);
+    }
+    if (suffix == QLatin1String("dyn") || suffix == QLatin1String("txt")) {
+        return overlayDynFile(path);
+    }
+    MessageService::show(this, uiFormat(5611, {fromQString(QFileInfo(path).fileName())}),
+                         QString(), MessageService::Icon::Warning);
+    return false;
+}
+
 void CZelkDlg::retranslate() {
-    setWindowTitle(uiFormat(172, {base::shortVersionText()}));
+    updateTitle();
     m_menu->retranslate();
+    m_recent->rebuildMenu();
     m_inputs->retranslate();
     m_results->retranslate();
     m_designInputs->retranslate();

@@ -30,6 +30,7 @@ class DesignInputs;
 class MainMenu;
 class MessageNotifier;
 class PicturePanel;
+class RecentFiles;
 class ReportCommands;
 class ResultsPanel;
 class ResultsView;
@@ -58,6 +59,18 @@ public:
     /// Writes the sucker rod report of the shown results to a one-page PDF file; a failure is
     /// shown with its reason and returns false.
     bool exportReportPdf(const QString& path);
+    /// Writes the shown results and, beside them ("-curves"), the seven curves as CSV in the
+    /// display units; a failure is shown with its reason and returns false.
+    bool exportResultsCsv(const QString& path);
+
+    /// A design file was opened or saved: it becomes the window's file, unchanged, and the
+    /// newest of the recent files.
+    void designFileChanged(const QString& path);
+    /// The user changed the design since it was opened or saved.
+    void markModified();
+    /// The design's own file (empty for a new design).
+    QString designPath() const;
+    RecentFiles& recentFiles() const { return *m_recent; }
 
     /// Reloads every text of the window and its menus in the current language.
     void retranslate();
@@ -97,6 +110,10 @@ public slots:
     void onFileNew();
     void onFileOpen();
     void onFileSave();
+    void onFileSaveAs();
+    void onExportCsv();
+    /// Closing asks first whether to save unsaved changes; Cancel keeps the window open.
+    void reject() override;
     void onLanguages();
     void onHelp();
     void onAbout();
@@ -146,6 +163,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -156,6 +175,10 @@ private:
     void applyNewDesignDefaults();
     void onTitleChanged(const QString& title);
     void onRodTypeChanged(int rodType);
+    void updateTitle();
+    /// Opens a dropped design or lays a dropped card file over the results.
+    bool openDroppedFile(const QString& path);
+    void watchUserEdits();
 
     CZelkApp& m_app;
     base::ZelkOptions m_options;
@@ -172,6 +195,7 @@ private:
     std::unique_ptr<CardOverlay> m_overlay;
     std::unique_ptr<DesignFiles> m_files;
     std::unique_ptr<ReportCommands> m_reports;
+    RecentFiles* m_recent = nullptr;
     std::unique_ptr<units::DependentControl> m_resultsRefresher;
     units::CCommitGuard* m_commitGuard = nullptr;
 };

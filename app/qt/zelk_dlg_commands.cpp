@@ -86,6 +86,9 @@ void CZelkDlg::onFileNew() {
     fillControlsFromDesign(ZelkEngine::DesignCase());
     applyNewDesignDefaults();
     refreshMenuState();
+    m_files->setCurrentPath(QString());
+    setWindowModified(false);
+    updateTitle();
 }
 
 void CZelkDlg::onFileOpen() {
@@ -94,6 +97,18 @@ void CZelkDlg::onFileOpen() {
 
 void CZelkDlg::onFileSave() {
     m_files->chooseAndSave();
+}
+
+void CZelkDlg::onFileSaveAs() {
+    m_files->chooseAndSaveAs();
+}
+
+void CZelkDlg::onExportCsv() {
+    m_reports->chooseAndExportCsv();
+}
+
+bool CZelkDlg::exportResultsCsv(const QString& path) {
+    return m_reports->exportCsv(path);
 }
 
 bool CZelkDlg::openDesign(const QString& path) {

@@ -36,29 +36,55 @@ DesignFiles::DesignFiles(CZelkDlg& window, CZelkApp& application, DesignInputs& 
                          DesignInputPanel& panel)
     : m_window(window), m_app(application), m_inputs(inputs), m_panel(panel) {}
 
+QString DesignFiles::designFilter() {
+    return uiText(5606) + QStringLiteral(";;") + uiText(5609);
+}
+
+QString DesignFiles::displayName() const {
+    return m_currentPath.isEmpty() ? uiText(5605) : QFileInfo(m_currentPath).fileName();
+}
+
 void DesignFiles::chooseAndOpen() {
-    const QString path = QFileDialog::getOpenFileName(
-        &m_window, QString(), QString(), QStringLiteral("Zelk Files (*.zlk);;All Files (*.*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(&m_window, QString(), QString(), designFilter());
     if (!path.isEmpty()) {
         m_window.openDesign(path);
     }
 }
 
 QString DesignFiles::chooseSavePath() {
-    const QString title = m_panel.title->text().trimmed();
-    const QString suggested = title.isEmpty() ? QString() : title + QStringLiteral(".zlk");
-    if (saveFileChooser()) {
-        return saveFileChooser()(&m_window, suggested);
+    QString suggested = m_currentPath;
+    if (suggested.isEmpty()) {
+        const QString title = m_panel.title->text().trimmed();
+        suggested = title.isEmpty() ? QString() : title + QStringLiteral(".zlk");
     }
-    return QFileDialog::getSaveFileName(&m_window, QString(), suggested,
-                                        QStringLiteral("Zelk Files (*.zlk);;All Files (*.*)"));
+    QString path;
+    if (saveFileChooser()) {
+        path = saveFileChooser()(&m_window, suggested);
+    } else {
+        QFileDialog dialog(&m_window);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(designFilter());
+        dialog.setDefaultSuffix(QStringLiteral("zlk"));
+        dialog.selectFile(suggested);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            path = dialog.selectedFiles().constFirst();
+        }
+    }
+    // A name typed without a suffix is a design file all the same.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".zlk");
+    }
+    return path;
 }
 
-void DesignFiles::chooseAndSave() {
+bool DesignFiles::chooseAndSave() {
+    return m_currentPath.isEmpty() ? chooseAndSaveAs() : save(m_currentPath);
+}
+
+bool DesignFiles::chooseAndSaveAs() {
     const QString path = chooseSavePath();
-    if (!path.isEmpty()) {
-        save(path);
-    }
+    return !path.isEmpty() && save(path);
 }
 
 bool DesignFiles::read(const QString& path, bool calculateAfter) {
@@ -88,6 +114,8 @@ bool DesignFiles::read(const QString& path, bool calculateAfter) {
         // Calculate brings every linked value in step with the values the file holds.
         m_window.calculate();
     }
+    m_currentPath = path;
+    m_window.designFileChanged(path);
     return true;
 }
 
@@ -111,8 +139,11 @@ bool DesignFiles::save(const QString& path) {
     if (!result.ok) {
         MessageService::show(&m_window, toQString(result.message), uiText(238),
                              MessageService::Icon::Stop);
+        return false;
     }
-    return result.ok;
+    m_currentPath = path;
+    m_window.designFileChanged(path);
+    return true;
 }
 
 }  // namespace app

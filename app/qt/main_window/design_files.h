@@ -28,14 +28,26 @@ public:
 
     /// File > Open with its dialog.
     void chooseAndOpen();
-    /// File > Save with its dialog.
-    void chooseAndSave();
+    /// File > Save: into the design's own file, or with the dialog when it has none yet.
+    bool chooseAndSave();
+    /// File > Save As: always with the dialog, which proposes the file's name or the title with
+    /// ".zlk"; a name given without a suffix gets ".zlk".
+    bool chooseAndSaveAs();
     /// Reads, shows and (when `calculateAfter`) calculates the design; false (with the reason
     /// shown) when it cannot be read.
     bool read(const QString& path, bool calculateAfter);
     /// False (with the reason shown) when writing failed. A read-only file is left as it is, and
     /// the user may choose another file instead.
     bool save(const QString& path);
+
+    /// The design's file: the one last opened or saved, empty for a new design.
+    const QString& currentPath() const { return m_currentPath; }
+    void setCurrentPath(const QString& path) { m_currentPath = path; }
+    /// Files of a design the user never saved go without a name in the title.
+    QString displayName() const;
+
+    /// The open-file dialogs' filter for design files, in the user's language.
+    static QString designFilter();
 
 private:
     QString chooseSavePath();
@@ -44,6 +56,7 @@ private:
     CZelkApp& m_app;
     DesignInputs& m_inputs;
     DesignInputPanel& m_panel;
+    QString m_currentPath;
 };
 
 }  // namespace app

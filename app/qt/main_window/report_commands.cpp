@@ -11,14 +11,31 @@
 #include "report/qt/pdf_report_printer.h"
 #include "report/qt/qt_report_printer.h"
 #include "report/qt/reports_dlg.h"
+#include "report/results_csv.h"
+#include "files/file_io.h"
+#include "base/string_table.h"
 #include "report/sucker_rod_report_content.h"
 #include "report/sucker_rod_report_mgr.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
 
 namespace app {
+
+namespace {
+
+ReportCommands::ExportFileChooser& exportFileChooser() {
+    static ReportCommands::ExportFileChooser chooser;
+    return chooser;
+}
+
+}  // namespace
+
+void ReportCommands::setExportFileChooser(ExportFileChooser chooser) {
+    exportFileChooser() = std::move(chooser);
+}
 
 ReportCommands::ReportCommands(CZelkDlg& window, DesignInputs& inputs, ResultsView& results,
                                CardOverlay& overlay, DesignInputPanel& panel, ResultsPanel& plots)
@@ -66,18 +83,85 @@ void ReportCommands::preview() {
     restorePlots();
 }
 
+QString ReportCommands::chooseExportPath(const QString& suggested, const QString& filter,
+                                         const char* suffix) {
+    QString path;
+    if (exportFileChooser()) {
+        path = exportFileChooser()(&m_window, suggested, filter);
+    } else {
+        QFileDialog dialog(&m_window);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(filter);
+        dialog.setDefaultSuffix(QLatin1String(suffix));
+        const QString folder = QFileInfo(m_window.designPath()).absolutePath();
+        dialog.selectFile(m_window.designPath().isEmpty()
+                              ? suggested
+                              : QFileInfo(folder, suggested).absoluteFilePath());
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            path = dialog.selectedFiles().constFirst();
+        }
+    }
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        path += QLatin1Char('.') + QLatin1String(suffix);
+    }
+    return path;
+}
+
+QString ReportCommands::proposedPdfName() const {
+    QString title = m_panel.title->text().trimmed();
+    if (title.isEmpty() && !m_window.designPath().isEmpty()) {
+        title = QFileInfo(m_window.designPath()).completeBaseName();
+    }
+    QString name = (title.isEmpty() ? QString() : title + QStringLiteral(" - ")) + uiText(383);
+    // Characters that no file system or a shell takes well in a name.
+    for (QChar& c : name) {
+        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32) {
+            c = QLatin1Char('_');
+        }
+    }
+    return name + QStringLiteral(".pdf");
+}
+
 void ReportCommands::chooseAndExportPdf() {
     if (!m_results.hasResults() || !m_inputs.passesPreCalculationCheck()) {
         return;
     }
-    const QString title = m_panel.title->text().trimmed();
-    const QString path = QFileDialog::getSaveFileName(
-        &m_window, QString(),
-        (title.isEmpty() ? QStringLiteral("report") : title) + QStringLiteral(".pdf"),
-        QStringLiteral("PDF Files (*.pdf);;All Files (*.*)"));
+    const QString path = chooseExportPath(
+        proposedPdfName(), uiText(5607) + QStringLiteral(";;") + uiText(5609), "pdf");
     if (!path.isEmpty()) {
         exportPdf(path);
     }
+}
+
+void ReportCommands::chooseAndExportCsv() {
+    if (!m_results.hasResults()) {
+        return;
+    }
+    QString name = proposedPdfName();
+    name.chop(4);
+    const QString path =
+        chooseExportPath(name + QStringLiteral(".csv"),
+                         uiText(5608) + QStringLiteral(";;") + uiText(5609), "csv");
+    if (!path.isEmpty()) {
+        exportCsv(path);
+    }
+}
+
+bool ReportCommands::exportCsv(const QString& path) {
+    const ZelkEngine::CalculationCase& shown = m_results.lastCalculation();
+    const std::string resultsPath = fromQString(path);
+    for (const auto& [target, text] :
+         {std::pair<std::string, std::string>{resultsPath, report::ResultsCsv(shown)},
+          std::pair<std::string, std::string>{report::CurvesCsvPath(resultsPath),
+                                              report::CurvesCsv(shown.Results)}}) {
+        const files::WriteResult written = files::WriteFileAtomically(target, text);
+        if (!written.ok()) {
+            MessageService::show(&m_window, toQString(written.message), uiText(238),
+                                 MessageService::Icon::Stop);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ReportCommands::exportPdf(const QString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -7,6 +8,8 @@
 namespace report {
 class CSuckerRodReportMgr;
 }
+
+class QWidget;
 
 namespace app {
 
@@ -31,12 +34,27 @@ public:
     /// Writes the report to a one-page PDF file; a failure is shown with its reason and returns
     /// false.
     bool exportPdf(const QString& path);
+    /// Export CSV with its save dialog.
+    void chooseAndExportCsv();
+    /// Writes the results and the curves as CSV (see CZelkDlg::exportResultsCsv).
+    bool exportCsv(const QString& path);
+
+    /// The name Export PDF proposes: the design's title (or its file's name) and the report's,
+    /// "Well 7 - Sucker Rod Report.pdf", without characters file names cannot hold.
+    QString proposedPdfName() const;
+
+    /// Chooses the file of Export PDF and Export CSV (a save dialog by default, proposing
+    /// `suggested` with the filter); an empty result cancels the command.
+    using ExportFileChooser =
+        std::function<QString(QWidget* parent, const QString& suggested, const QString& filter)>;
+    static void setExportFileChooser(ExportFileChooser chooser);
 
 private:
     /// The sucker rod report filled from the window (the plots stay the window's).
     std::unique_ptr<report::CSuckerRodReportMgr> makeReport();
     /// Printing lays the plots out for the page; this gives them back their window size.
     void restorePlots();
+    QString chooseExportPath(const QString& suggested, const QString& filter, const char* suffix);
 
     CZelkDlg& m_window;
     DesignInputs& m_inputs;

@@ -248,7 +248,7 @@ TEST(SelfTest, FindsWhatTheProgramNeedsAndKeepsTheLanguage) {
     ASSERT_EQ(lines.size(), 6);
     EXPECT_TRUE(lines[2].contains(QStringLiteral("\"Acerca de Zelk\"")));
     EXPECT_TRUE(lines[2].contains(QStringLiteral("\"Cancelar\"")));
-    EXPECT_TRUE(lines[5].endsWith(QStringLiteral("\"Brantwick Zelk 3.1\"")));
+    EXPECT_TRUE(lines[5].endsWith(QStringLiteral("\"Sin título - Brantwick Zelk 3.1\"")));
     // One item missing fails the whole check and says so on its line.
     std::vector<app::SelfTestItem> broken = items;
     broken[3].found = false;

@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, StartsInTheStoredLanguageAndStepsThePictureCounter) {
 }
 
 TEST_F(MainWindowTest, LanguageSwitchReloadsEveryTextAndIsStoredOnClose) {
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("Brantwick Zelk 3.1"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Untitled[*] - Brantwick Zelk 3.1"));
     EXPECT_EQ(window().menu()->bar()->actions().at(0)->text(), QStringLiteral("&File"));
     EXPECT_EQ(window().menu()->printReport->text(), QStringLiteral("&Print Report..."));
     EXPECT_EQ(window().inputs()->fromStrokeRate->text(), QStringLiteral("Stroke Rate"));
