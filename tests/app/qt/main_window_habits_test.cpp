@@ -10,6 +10,7 @@
 #include "plot/standard_plot.h"
 #include "tests/app/qt/shown_main_window.h"
 #include "units/qt/ex_combo.h"
+#include "units/qt/ex_edit.h"
 #include "units/units.h"
 #include "units/units_category.h"
 #include "units/units_manager.h"
@@ -17,7 +18,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -89,6 +92,70 @@ TEST_F(MainWindowHabitsTest, EnterInACompletingComboCalculatesWithTheCompletion)
         EXPECT_EQ(i == 0 ? m_window->lastCalculation().Inputs.Depth
                          : m_window->lastCalculation().Inputs.RodNumber,
                   i == 0 ? 6000.0 : 86.0);
+    }
+}
+
+TEST_F(MainWindowHabitsTest, AnInvalidFieldShowsItsMessageOnceOnly) {
+    app::MessageService::startRecording();
+    QApplication::setActiveWindow(m_window.get());
+    units::CExEdit* weight = m_window->inputs()->sinkerBarWeight;
+    QLineEdit* other = m_window->inputs()->dampingFactor;
+    apptest::retype(weight, QStringLiteral("-5"));
+    QTest::mouseClick(other, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
+    // Back into the field and out again, and again: the value is the same, so is the message.
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(weight, Qt::LeftButton);
+        QApplication::processEvents();
+        QTest::mouseClick(other, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(app::MessageService::recorded().size(), 1u);
+    // A new invalid value is told again.
+    apptest::retype(weight, QStringLiteral("-6"));
+    QTest::mouseClick(other, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(app::MessageService::recorded().size(), 2u);
+    app::MessageService::stopRecording();
+}
+
+// The same with the boxes really shown: each takes the focus from the field and gives it back.
+TEST_F(MainWindowHabitsTest, AShownMessageBoxDoesNotRaiseTheFieldsMessageAgain) {
+    app::MessageService::stopRecording();
+    QApplication::setActiveWindow(m_window.get());
+    int boxes = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->accept();
+        }
+    });
+    closer.start(5);
+    QWidget* fields[] = {m_window->inputs()->sinkerBarWeight};
+    QLineEdit* other = m_window->inputs()->dampingFactor;
+    for (QWidget* field : fields) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        boxes = 0;
+        QLineEdit* edit = qobject_cast<QLineEdit*>(field);
+        if (edit == nullptr) {
+            edit = qobject_cast<QComboBox*>(field)->lineEdit();
+        }
+        apptest::retype(edit, QStringLiteral("-500"));
+        other->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(60);
+        EXPECT_EQ(boxes, 1);
+        for (int i = 0; i < 2; ++i) {
+            edit->setFocus(Qt::MouseFocusReason);
+            QTest::qWait(30);
+            other->setFocus(Qt::MouseFocusReason);
+            QTest::qWait(30);
+        }
+        EXPECT_EQ(boxes, 1);
+        apptest::retype(edit, QStringLiteral("10"));
+        other->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(30);
     }
 }
 
