@@ -24,6 +24,7 @@ namespace app {
 namespace {
 
 constexpr int kInputWidth = 92;
+constexpr int kRowSpacing = 2;
 // Stands for the unit control of a unit-aware input where other rows give a fixed unit text.
 const QString kUnitControl = QStringLiteral("(unit)");
 
@@ -126,6 +127,9 @@ DesignInputPanel::DesignInputPanel(QWidget* parent) : QWidget(parent) {
 
     auto* design = new QGridLayout(m_designGroup);
     design->setColumnStretch(0, 1);
+    // Rows close together, so that the whole window fits a laptop screen.
+    design->setVerticalSpacing(kRowSpacing);
+    design->setContentsMargins(8, 4, 8, 4);
     int row = 0;
     auto addRow = [&](int labelId, QWidget* input, const QString& unit, QList<QWidget*>* group) {
         QLabel* label = addLabel(labelId);
@@ -148,7 +152,8 @@ DesignInputPanel::DesignInputPanel(QWidget* parent) : QWidget(parent) {
     design->addWidget(tubingSize, row++, 0, 1, 2);
     design->addWidget(anchoredTubing, row++, 0, 1, 2);
     auto* rods = new QVBoxLayout(m_rodsGroup);
-    rods->setContentsMargins(8, 4, 8, 4);
+    rods->setContentsMargins(8, 2, 8, 2);
+    rods->setSpacing(2);
     rods->addWidget(steelRods);
     rods->addWidget(fiberglassRods);
     design->addWidget(m_rodsGroup, row++, 0, 1, 2);
@@ -196,6 +201,8 @@ DesignInputPanel::DesignInputPanel(QWidget* parent) : QWidget(parent) {
 
     auto* defaults = new QGridLayout(m_defaultsGroup);
     defaults->setColumnStretch(0, 1);
+    defaults->setVerticalSpacing(kRowSpacing);
+    defaults->setContentsMargins(8, 4, 8, 4);
     row = 0;
     auto addDefault = [&](int labelId, QWidget* input, const QString& unit) {
         defaults->addWidget(addLabel(labelId), row, 0);
@@ -254,7 +261,9 @@ DesignInputPanel::DesignInputPanel(QWidget* parent) : QWidget(parent) {
     m_unitControls.append({targetRate, targetUnit});
     from->addWidget(targetUnit, 1, 4);
     from->setColumnStretch(5, 1);
-    from->addWidget(calculate, 0, 6, 2, 1);
+    from->setVerticalSpacing(kRowSpacing);
+    from->setContentsMargins(8, 4, 8, 6);
+    from->addWidget(calculate, 2, 0, 1, 6, Qt::AlignRight);
 
     contactLine = new QLabel(this);
     contactLine->setObjectName(QStringLiteral("contactLine"));
@@ -269,21 +278,28 @@ DesignInputPanel::DesignInputPanel(QWidget* parent) : QWidget(parent) {
     webLink->setText(
         QStringLiteral("<a href=\"https://www.brantwick.example\">www.brantwick.example</a>"));
 
+    // Design inputs over the results list on the left; the default settings over the
+    // calculate-from choice and Calculate on the right.
     m_leftColumn = new QVBoxLayout;
+    m_leftColumn->setSpacing(4);
     m_leftColumn->addWidget(m_designGroup);
     m_leftColumn->addStretch(1);
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->setSpacing(4);
+    rightColumn->addWidget(m_defaultsGroup, 1);
+    rightColumn->addWidget(m_calculateFromGroup);
     auto* columns = new QHBoxLayout;
     columns->addLayout(m_leftColumn);
-    columns->addWidget(m_defaultsGroup);
+    columns->addLayout(rightColumn);
     auto* contact = new QHBoxLayout;
     contact->addWidget(contactLine);
     contact->addWidget(emailLink);
     contact->addWidget(webLink);
     contact->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 6, 4, 6);
+    layout->setContentsMargins(8, 4, 4, 4);
+    layout->setSpacing(4);
     layout->addLayout(columns, 1);
-    layout->addWidget(m_calculateFromGroup);
     layout->addLayout(contact);
 
     // The link buttons sit inside the right end of their edits, which leave room for them.

@@ -33,7 +33,8 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     m_resultsGroup->setObjectName(QStringLiteral("resultsGroup"));
     m_rowsLayout = new QGridLayout(m_resultsGroup);
     m_rowsLayout->setHorizontalSpacing(10);
-    m_rowsLayout->setVerticalSpacing(3);
+    m_rowsLayout->setVerticalSpacing(1);
+    m_rowsLayout->setContentsMargins(8, 4, 8, 4);
     m_rowsLayout->setColumnStretch(2, 1);
     m_warnings = new QLabel(m_resultsGroup);
     m_warnings->setObjectName(QStringLiteral("resultWarnings"));

@@ -137,7 +137,7 @@ void CZelkDlg::layOut() {
     right->setObjectName(QStringLiteral("resultArea"));
     right->addWidget(m_pictures);
     right->addWidget(m_results);
-    right->setMinimumWidth(600);
+    right->setMinimumWidth(480);
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

@@ -4,7 +4,10 @@
 #include "app/qt/main_menu.h"
 #include "app/qt/message_service.h"
 #include "app/qt/results_panel.h"
+#include "app/qt/main_window/window_placement.h"
+#include "app/qt/ui_language.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/language.h"
 #include "plot/axis.h"
 #include "plot/qt/dcl_plot_wnd.h"
 #include "plot/standard_plot.h"
@@ -16,10 +19,15 @@
 #include "units/units_manager.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTest>
 
@@ -28,6 +36,18 @@
 namespace {
 
 using apptest::ShownMainWindowTest;
+
+struct WindowPlacementSize {
+    int width;
+    int height;
+};
+
+// The client size the window gets on a 1366 x 768 screen with a 40-pixel task bar.
+WindowPlacementSize fittedSize() {
+    const app::WindowPlacement::Placement p =
+        app::WindowPlacement::choose(std::nullopt, {QRect(0, 0, 1366, 728)});
+    return {p.geometry.width(), p.geometry.height()};
+}
 
 class MainWindowHabitsTest : public ShownMainWindowTest {
 protected:
@@ -157,6 +177,94 @@ TEST_F(MainWindowHabitsTest, AShownMessageBoxDoesNotRaiseTheFieldsMessageAgain) 
         other->setFocus(Qt::MouseFocusReason);
         QTest::qWait(30);
     }
+}
+
+TEST(WindowPlacement, FitsTheScreenAndReturnsOnlyToAScreenThatExists) {
+    using app::WindowPlacement;
+    const QSize frame = WindowPlacement::frameAllowance();
+    // A 1366 x 768 laptop with a 40-pixel task bar at the bottom.
+    const QRect laptop(0, 0, 1366, 728);
+    const WindowPlacement::Placement first = WindowPlacement::choose(std::nullopt, {laptop});
+    EXPECT_TRUE(laptop.contains(QRect(first.geometry.topLeft(), first.geometry.size() + frame)));
+    EXPECT_EQ(first.geometry.width(), 1366 - frame.width());
+    EXPECT_EQ(first.geometry.height(), 728 - frame.height());
+    EXPECT_LE(WindowPlacement::minimumSize().width() + frame.width(), 1366);
+    EXPECT_LE(WindowPlacement::minimumSize().height() + frame.height(), 728);
+    // A large screen gets the size the design wants, centred.
+    const WindowPlacement::Placement wide =
+        WindowPlacement::choose(std::nullopt, {QRect(0, 0, 1920, 1040)});
+    EXPECT_EQ(wide.geometry.size(), QSize(1440, 860));
+    EXPECT_EQ(wide.geometry.x(), (1920 - 1440 - frame.width()) / 2);
+
+    // Stored on the second screen: kept while that screen is there, not after it is gone.
+    const WindowPlacement::Placement stored{QRect(2000, 100, 1200, 700), true};
+    const QRect second(1920, 0, 1920, 1040);
+    const WindowPlacement::Placement back =
+        WindowPlacement::choose(stored, {QRect(0, 0, 1920, 1040), second});
+    EXPECT_EQ(back.geometry, stored.geometry);
+    EXPECT_TRUE(back.maximized);
+    const WindowPlacement::Placement alone = WindowPlacement::choose(stored, {laptop});
+    EXPECT_EQ(alone.geometry, first.geometry);
+    // A stored size larger than the screen that is left is not kept either.
+    EXPECT_EQ(WindowPlacement::choose(WindowPlacement::Placement{QRect(0, 0, 1900, 1000), false},
+                                      {laptop})
+                  .geometry,
+              first.geometry);
+}
+
+TEST_F(MainWindowHabitsTest, PlacementIsRememberedBetweenRuns) {
+    // Whatever screen the test platform has: a size that fits it, other than the first one.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size = (screen.size() - app::WindowPlacement::frameAllowance() - QSize(7, 5))
+                           .expandedTo(app::WindowPlacement::minimumSize());
+    m_window->resize(size);
+    m_window->move(screen.topLeft() + QPoint(3, 2));
+    app::MessageService::startRecording();
+    m_window->reject();
+    EXPECT_EQ(m_store.getInt("MainWindowWidth", 0), size.width());
+    EXPECT_EQ(m_store.getInt("MainWindowHeight", 0), size.height());
+    m_window.reset();
+    app::CZelkDlg again(m_app);
+    EXPECT_EQ(again.minimumSize(), app::WindowPlacement::minimumSize());
+    if (size.width() + 16 <= screen.width() && size.height() + 40 <= screen.height()) {
+        EXPECT_EQ(again.size(), size);
+    }
+}
+
+// The main window on a 1366 x 768 screen with its task bar: every input, the results and the
+// three plots are on show without scrolling, in both languages and both rod strings.
+TEST_F(MainWindowHabitsTest, EverythingFitsA1366By768Screen) {
+    const WindowPlacementSize fit = fittedSize();
+    for (int language : {base::kEnglish, base::kSpanish}) {
+        for (bool fiberglass : {false, true}) {
+            SCOPED_TRACE(language);
+            SCOPED_TRACE(fiberglass);
+            app::applyUiLanguage(language);
+            m_window->retranslate();
+            (fiberglass ? m_window->inputs()->fiberglassRods : m_window->inputs()->steelRods)
+                ->click();
+            ASSERT_TRUE(m_window->calculate());
+            m_window->resize(fit.width, fit.height);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            auto* scroll = m_window->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+            EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+            EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+            const QRect client = m_window->rect();
+            for (const char* name : {"cardsPlot", "velocityPlot", "torquePlot", "calculate",
+                                     "resultsGroup", "productivityIndex", "contactLine"}) {
+                auto* w = m_window->findChild<QWidget*>(QString::fromLatin1(name));
+                ASSERT_NE(w, nullptr) << name;
+                const QRect r(w->mapTo(m_window.get(), QPoint(0, 0)), w->size());
+                EXPECT_TRUE(client.contains(r)) << name;
+            }
+            for (const char* name : {"cardsPlot", "velocityPlot", "torquePlot"}) {
+                EXPECT_GE(m_window->findChild<QWidget*>(QString::fromLatin1(name))->height(), 150)
+                    << name;
+            }
+        }
+    }
+    app::applyUiLanguage(base::kEnglish);
 }
 
 }  // namespace
