@@ -48,13 +48,22 @@ MainMenu::MainMenu(QWidget* window) : QObject(window), m_bar(new QMenuBar(window
     helpWithZelk = makeAction(window, "helpWithZelk");
     aboutZelk = makeAction(window, "helpAbout");
 
-    // The keys every desktop editor gives these commands, as the platform names them.
-    const std::pair<QAction*, QKeySequence::StandardKey> keys[] = {
-        {fileNew, QKeySequence::New},         {fileOpen, QKeySequence::Open},
-        {fileSave, QKeySequence::Save},       {fileSaveAs, QKeySequence::SaveAs},
-        {printReport, QKeySequence::Print},   {helpWithZelk, QKeySequence::HelpContents}};
-    for (const auto& [action, key] : keys) {
-        action->setShortcut(QKeySequence(key));
+    // The keys every desktop editor gives these commands, as the platform names them; where a
+    // platform names none (Save As on some), the usual one.
+    struct Key {
+        QAction* action;
+        QKeySequence::StandardKey key;
+        const char* usual;
+    };
+    const Key keys[] = {{fileNew, QKeySequence::New, "Ctrl+N"},
+                        {fileOpen, QKeySequence::Open, "Ctrl+O"},
+                        {fileSave, QKeySequence::Save, "Ctrl+S"},
+                        {fileSaveAs, QKeySequence::SaveAs, "Ctrl+Shift+S"},
+                        {printReport, QKeySequence::Print, "Ctrl+P"},
+                        {helpWithZelk, QKeySequence::HelpContents, "F1"}};
+    for (const auto& [action, key, usual] : keys) {
+        const QKeySequence platform(key);
+        action->setShortcut(platform.isEmpty() ? QKeySequence(QLatin1String(usual)) : platform);
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
     }

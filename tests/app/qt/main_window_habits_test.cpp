@@ -4,6 +4,8 @@
 #include "app/qt/main_menu.h"
 #include "app/qt/message_service.h"
 #include "app/qt/results_panel.h"
+#include "app/qt/main_window/recent_files.h"
+#include "app/qt/main_window/report_commands.h"
 #include "app/qt/main_window/window_placement.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_dlg.h"
@@ -23,7 +25,14 @@
 #include <QScreen>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -265,6 +274,222 @@ TEST_F(MainWindowHabitsTest, EverythingFitsA1366By768Screen) {
         }
     }
     app::applyUiLanguage(base::kEnglish);
+}
+
+// Saves, opens and marks changes as a desktop editor does.
+class DesignFileHabitsTest : public MainWindowHabitsTest {
+protected:
+    void SetUp() override {
+        MainWindowHabitsTest::SetUp();
+        app::MessageService::startRecording(QMessageBox::Cancel);
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    void TearDown() override {
+        app::CZelkDlg::setSaveFileChooser({});
+        app::ReportCommands::setExportFileChooser({});
+        MainWindowHabitsTest::TearDown();
+    }
+    QString file(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(DesignFileHabitsTest, SaveAsAddsTheSuffixAndTheTitleNamesTheFile) {
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Untitled[*] - Brantwick Zelk 3.1"));
+    apptest::retype(m_window->inputs()->title, QStringLiteral("Well 7"));
+    EXPECT_TRUE(m_window->isWindowModified());
+    QString offered;
+    app::CZelkDlg::setSaveFileChooser([&](QWidget*, const QString& suggested) {
+        offered = suggested;
+        return file("well7");
+    });
+    m_window->menu()->fileSaveAs->trigger();
+    EXPECT_EQ(offered, QStringLiteral("Well 7.zlk"));
+    EXPECT_TRUE(QFileInfo::exists(file("well7.zlk")));
+    EXPECT_FALSE(m_window->isWindowModified());
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("well7.zlk[*] - Brantwick Zelk 3.1"));
+    EXPECT_EQ(m_window->designPath(), file("well7.zlk"));
+
+    // Save writes the design's own file without asking again.
+    offered.clear();
+    apptest::retype(m_window->inputs()->dampingFactor, QStringLiteral("0.2"));
+    EXPECT_TRUE(m_window->isWindowModified());
+    m_window->menu()->fileSave->trigger();
+    EXPECT_TRUE(offered.isEmpty());
+    EXPECT_FALSE(m_window->isWindowModified());
+    QFile saved(file("well7.zlk"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("0.2"));
+}
+
+TEST_F(DesignFileHabitsTest, StandardKeysTriggerTheFileCommands) {
+    const std::pair<QAction*, const char*> keys[] = {{m_window->menu()->fileNew, "Ctrl+N"},
+                                                     {m_window->menu()->fileOpen, "Ctrl+O"},
+                                                     {m_window->menu()->fileSave, "Ctrl+S"},
+                                                     {m_window->menu()->fileSaveAs, "Ctrl+Shift+S"},
+                                                     {m_window->menu()->printReport, "Ctrl+P"},
+                                                     {m_window->menu()->helpWithZelk, "F1"}};
+    for (const auto& [action, key] : keys) {
+        EXPECT_EQ(action->shortcut(), QKeySequence(QLatin1String(key)))
+            << action->objectName().toStdString();
+    }
+    // Ctrl+Shift+S on the window runs Save As.
+    QApplication::setActiveWindow(m_window.get());
+    int asked = 0;
+    app::CZelkDlg::setSaveFileChooser([&](QWidget*, const QString&) {
+        ++asked;
+        return QString();
+    });
+    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(DesignFileHabitsTest, RecentFilesKeepTheLastEightAndDropMissingOnes) {
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_TRUE(m_window->saveDesign(file("d.zlk").replace(QStringLiteral("d."),
+                                                               QStringLiteral("d%1.").arg(i))));
+    }
+    const QStringList recent = m_window->recentFiles().files();
+    ASSERT_EQ(recent.size(), 8);
+    EXPECT_EQ(recent.front(), file("d8.zlk"));
+    EXPECT_EQ(recent.back(), file("d1.zlk"));
+    EXPECT_EQ(m_window->menu()->recentFiles()->actions().at(0)->text(), QStringLiteral("&1 d8.zlk"));
+    // Stored for the next run.
+    EXPECT_NE(m_store.getString("RecentFiles", "").find("d8.zlk"), std::string::npos);
+
+    QFile::remove(file("d7.zlk"));
+    app::MessageService::clearRecorded();
+    m_window->recentFiles().openEntry(1);
+    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
+    EXPECT_TRUE(app::MessageService::recorded().front().text.contains(QStringLiteral("d7.zlk")));
+    EXPECT_EQ(m_window->recentFiles().files().size(), 7);
+    EXPECT_FALSE(m_window->recentFiles().files().contains(file("d7.zlk")));
+
+    // An entry that exists opens (and calculates) the design and goes to the top.
+    m_window->menu()->recentFiles()->actions().at(2)->trigger();
+    EXPECT_EQ(m_window->designPath(), file("d5.zlk"));
+    EXPECT_TRUE(m_window->hasResults());
+    EXPECT_EQ(m_window->recentFiles().files().front(), file("d5.zlk"));
+}
+
+TEST_F(DesignFileHabitsTest, ClosingWithUnsavedChangesAsks) {
+    apptest::retype(m_window->inputs()->title, QStringLiteral("Changed"));
+    app::MessageService::startRecording(QMessageBox::Cancel);
+    m_window->reject();
+    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(app::MessageService::recorded().front().icon, app::MessageService::Icon::Question);
+    EXPECT_TRUE(m_window->isVisible());
+
+    app::MessageService::startRecording(QMessageBox::Save);
+    app::CZelkDlg::setSaveFileChooser([&](QWidget*, const QString&) { return file("kept"); });
+    m_window->reject();
+    EXPECT_TRUE(QFileInfo::exists(file("kept.zlk")));
+    EXPECT_FALSE(m_window->isVisible());
+
+    // Nothing changed: no question.
+    m_window.reset();
+    app::MessageService::clearRecorded();
+    app::CZelkDlg fresh(m_app);
+    fresh.show();
+    fresh.reject();
+    EXPECT_TRUE(app::MessageService::recorded().empty());
+}
+
+TEST_F(DesignFileHabitsTest, DroppedDesignOpensAndDroppedCardIsLaidOver) {
+    apptest::retype(m_window->inputs()->title, QStringLiteral("Dropped"));
+    ASSERT_TRUE(m_window->saveDesign(file("dropped.zlk")));
+    m_window->onFileNew();
+    auto drop = [&](const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &dropped);
+        QApplication::processEvents();
+    };
+    drop(file("dropped.zlk"));
+    EXPECT_EQ(m_window->inputs()->title->text(), QStringLiteral("Dropped"));
+    EXPECT_TRUE(m_window->hasResults());
+    drop(QStringLiteral(ZELK_EXAMPLES_DIR "/pounding_well.dyn"));
+    EXPECT_TRUE(m_window->hasOverlay());
+    app::MessageService::clearRecorded();
+    drop(file("dropped.zlk").replace(QStringLiteral(".zlk"), QStringLiteral(".png")));
+    EXPECT_EQ(app::MessageService::recorded().size(), 1u);
+}
+
+TEST_F(DesignFileHabitsTest, ExportsProposeTheTitleAndReportName) {
+    apptest::retype(m_window->inputs()->title, QStringLiteral("Well 7/B"));
+    ASSERT_TRUE(m_window->calculate());
+    QString offered;
+    app::ReportCommands::setExportFileChooser(
+        [&](QWidget*, const QString& suggested, const QString&) {
+            offered = suggested;
+            return QString();
+        });
+    m_window->menu()->exportPdf->trigger();
+    EXPECT_EQ(offered, QStringLiteral("Well 7_B - Sucker Rod Report.pdf"));
+    m_window->menu()->exportCsv->trigger();
+    EXPECT_EQ(offered, QStringLiteral("Well 7_B - Sucker Rod Report.csv"));
+    app::ReportCommands::setExportFileChooser(
+        [&](QWidget*, const QString&, const QString&) { return file("results"); });
+    m_window->menu()->exportCsv->trigger();
+    EXPECT_TRUE(QFileInfo::exists(file("results.csv")));
+    EXPECT_TRUE(QFileInfo::exists(file("results-curves.csv")));
+}
+
+// The CSV values are the engine's, converted with factors from the SI definitions.
+TEST_F(DesignFileHabitsTest, CsvHoldsTheEnginesValuesInTheDisplayUnits) {
+    ASSERT_TRUE(m_window->calculate());
+    const ZelkEngine::ZelkResults& r = m_window->lastCalculation().Results;
+    struct UnitCase {
+        const char* weightUnit;
+        const char* lengthUnit;
+        double lbFactor;
+        double inFactor;
+    };
+    for (const UnitCase& c : {UnitCase{"LB", "IN", 1.0, 1.0},
+                              UnitCase{"KG", "CM", 0.45359237, 2.54}}) {
+        SCOPED_TRACE(c.weightUnit);
+        units::UnitsManager()->FindCategory("SMALL_WEIGHT")->SetCurrentUnit(
+            units::FindUnit(c.weightUnit));
+        units::UnitsManager()->FindCategory("SMALL_LENGTH")->SetCurrentUnit(
+            units::FindUnit(c.lengthUnit));
+        ASSERT_TRUE(m_window->exportResultsCsv(file("r.csv")));
+        QFile results(file("r.csv"));
+        ASSERT_TRUE(results.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(results.readAll()).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines.front(), QStringLiteral("Quantity,Value,Unit"));
+        bool foundPprl = false;
+        for (const QString& line : lines) {
+            const QStringList cells = line.split(QLatin1Char(','));
+            if (cells.size() == 3 && cells[0] == QStringLiteral("PPRL")) {
+                foundPprl = true;
+                EXPECT_NEAR(cells[1].toDouble(), r.PPRL * c.lbFactor, 1e-5 * r.PPRL);
+                EXPECT_EQ(cells[2].toLower(), QString::fromLatin1(c.weightUnit).toLower());
+            }
+        }
+        EXPECT_TRUE(foundPprl);
+        QFile curves(file("r-curves.csv"));
+        ASSERT_TRUE(curves.open(QIODevice::ReadOnly));
+        const QStringList rows = QString::fromUtf8(curves.readAll()).split(QStringLiteral("\r\n"),
+                                                                          Qt::SkipEmptyParts);
+        ASSERT_EQ(rows.size(), static_cast<int>(r.PolishedRodLoadCurve.size()) + 1);
+        EXPECT_EQ(rows.front().split(QLatin1Char(',')).size(), 7);
+        EXPECT_TRUE(rows.front().startsWith(
+            QStringLiteral("Polished Rod Position (%1),Polished Rod Load (%2)")
+                .arg(QString::fromLatin1(c.lengthUnit).toLower(),
+                     QString::fromLatin1(c.weightUnit).toLower())));
+        const QStringList second = rows[2].split(QLatin1Char(','));
+        EXPECT_NEAR(second[0].toDouble(), r.PolishedRodPositionCurve[1] * c.inFactor, 1e-6);
+        // The catalogue keeps its factors to about seven digits.
+        EXPECT_NEAR(second[1].toDouble(), r.PolishedRodLoadCurve[1] * c.lbFactor,
+                    1e-6 * r.PolishedRodLoadCurve[1]);
+    }
+    units::UnitsManager()->FindCategory("SMALL_WEIGHT")->SetCurrentUnit(units::FindUnit("LB"));
+    units::UnitsManager()->FindCategory("SMALL_LENGTH")->SetCurrentUnit(units::FindUnit("IN"));
 }
 
 }  // namespace
