@@ -33,6 +33,11 @@ void registerCalculateCommand(CLI::App& app) {
         ->check(CLI::IsMember({"us", "si"}));
     command->add_option("--cases", request->m_casesPath,
                         "Batch: one JSON case per line, one JSON result line per case");
+    command
+        ->add_option("--csv", request->m_csvPath,
+                     "Also write the results to FILE.csv and the seven curves to FILE-curves.csv, "
+                     "with a header row, in the units of the text report")
+        ->excludes("--cases");
     command->callback([request, designPath]() {
         if (!designPath->empty()) {
             std::string error;

@@ -1,5 +1,8 @@
 #include "cli/calculate_runner.h"
 
+#include "files/file_io.h"
+#include "report/results_csv.h"
+
 #include "base/string_table.h"
 #include "design/calculation_error_text.h"
 #include "cli/case_json.h"
@@ -163,6 +166,19 @@ int runSingle(const CalculateRequest& request, std::ostream& out, std::ostream& 
         out << (request.m_json ? ErrorJsonLine(result.m_code, result.m_message) : result.m_message)
             << '\n';
         return kExitEngine;
+    }
+    if (!request.m_csvPath.empty()) {
+        // Written whole or not at all, each of the two files.
+        const std::pair<std::string, std::string> files[] = {
+            {request.m_csvPath, report::ResultsCsv(result.m_case)},
+            {report::CurvesCsvPath(request.m_csvPath), report::CurvesCsv(result.m_case.Results)}};
+        for (const auto& [path, text] : files) {
+            const files::WriteResult written = files::WriteFileAtomically(path, text);
+            if (!written.ok()) {
+                err << "zelk-cli: " << written.message << '\n';
+                return kExitOutput;
+            }
+        }
     }
     out << (request.m_json ? ResultJsonLine(result.m_case, result.m_warnings) + "\n"
                            : ResultsReport(result.m_case, result.m_warnings));

@@ -30,6 +30,9 @@ struct CalculateRequest {
     std::vector<std::string> m_assignments;  ///< --set Key=Value, applied last, in order
     std::string m_casesPath;                 ///< --cases FILE.jsonl batch, empty when none
     bool m_json = false;                     ///< --json: results as one JSON line
+    /// --csv FILE.csv: also write the results there and the seven curves beside it
+    /// (FILE-curves.csv), in the units of the text report; empty when none.
+    std::string m_csvPath;
     /// --units: "us" or "si" for the text report; empty: the design file's display units, or
     /// US without a design file. JSON keeps the engine's units.
     std::string m_units;

@@ -66,6 +66,46 @@ TEST_F(CalculateRunner, CaseFileThenAssignmentsThenJson) {
     EXPECT_EQ(lines[0]["StrokeRate"].get<double>(), 7.0);
 }
 
+// --csv writes the results and the curves beside them; the values are the engine's in the text
+// report's units (US here: pounds and inches as the engine has them), with header rows.
+TEST_F(CalculateRunner, CsvWritesTheResultsAndTheCurves) {
+    CalculateRequest request;
+    request.m_csvPath = ::testing::TempDir() + "zelk_cli_results.csv";
+    const std::string curvesPath = ::testing::TempDir() + "zelk_cli_results-curves.csv";
+    m_files.push_back(request.m_csvPath);
+    m_files.push_back(curvesPath);
+    EXPECT_EQ(run(request), kExitSuccess);
+    ZelkEngine::CalculationCase expected;
+    ZelkEngine::Calculate(expected);
+    std::ifstream results(request.m_csvPath, std::ios::binary);
+    std::string line;
+    ASSERT_TRUE(std::getline(results, line));
+    EXPECT_EQ(line, "Quantity,Value,Unit\r");
+    bool sawPprl = false;
+    while (std::getline(results, line)) {
+        if (line.rfind("PPRL,", 0) == 0) {
+            sawPprl = true;
+            EXPECT_NEAR(std::stod(line.substr(5)), expected.Results.PPRL,
+                        1e-8 * expected.Results.PPRL);
+            EXPECT_NE(line.find(",lb\r"), std::string::npos) << line;
+        }
+    }
+    EXPECT_TRUE(sawPprl);
+    std::ifstream curves(curvesPath, std::ios::binary);
+    ASSERT_TRUE(std::getline(curves, line));
+    EXPECT_EQ(line.rfind("Polished Rod Position (in),Polished Rod Load (lb),", 0), 0u) << line;
+    std::size_t rows = 0;
+    while (std::getline(curves, line)) {
+        ++rows;
+    }
+    EXPECT_EQ(rows, expected.Results.PolishedRodLoadCurve.size());
+
+    // A file that cannot be written is exit 4 with one line naming it.
+    request.m_csvPath = ::testing::TempDir() + "no/such/folder/r.csv";
+    EXPECT_EQ(run(request), kExitOutput);
+    EXPECT_NE(m_err.str().find("no/such/folder/r.csv"), std::string::npos);
+}
+
 TEST_F(CalculateRunner, EngineErrorIsExitThreeWithMessage) {
     CalculateRequest request;
     request.m_assignments = {"Depth=50"};
