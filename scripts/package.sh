@@ -56,6 +56,10 @@ expected=(
     usr/share/doc/zelk/copyright usr/share/doc/zelk/changelog.gz
     usr/share/doc/zelk/user_guide.html usr/share/doc/zelk/user_guide_es.html
 )
+# The guide's pictures, as the install rules name them.
+while read -r picture; do
+    expected+=("usr/share/doc/zelk/images/$picture")
+done < <(sed -n '/^set(ZELK_GUIDE_PICTURES/,/)/p' packaging/CMakeLists.txt | grep -o '[a-z_]*\.png')
 sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app.png")

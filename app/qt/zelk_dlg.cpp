@@ -4,7 +4,7 @@
 #include "app/qt/about_dlg.h"
 #include "app/qt/calculate_button.h"
 #include "app/qt/design_input_panel.h"
-#include "app/qt/help_launcher.h"
+#include "app/qt/help_window.h"
 #include "app/qt/language_change_dlg.h"
 #include "app/qt/main_menu.h"
 #include "app/qt/main_window/calculator_links.h"
@@ -350,6 +350,9 @@ void CZelkDlg::retranslate() {
     updateTitle();
     m_menu->retranslate();
     m_recent->rebuildMenu();
+    if (m_help != nullptr) {
+        m_help->retranslate();
+    }
     m_inputs->retranslate();
     m_results->retranslate();
     m_designInputs->retranslate();
@@ -396,7 +399,13 @@ void CZelkDlg::onLanguages() {
 }
 
 void CZelkDlg::onHelp() {
-    HelpLauncher::open();
+    // One guide window beside the design, brought to the front when it is open already.
+    if (m_help == nullptr) {
+        m_help = new HelpWindow(this);
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 void CZelkDlg::onAbout() {

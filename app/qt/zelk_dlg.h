@@ -27,6 +27,7 @@ class CalculatorLinks;
 class CZelkApp;
 class DesignInputPanel;
 class DesignInputs;
+class HelpWindow;
 class MainMenu;
 class MessageNotifier;
 class PicturePanel;
@@ -86,6 +87,8 @@ public:
     void fillControlsFromDesign(const ZelkEngine::DesignCase& design);
 
     MainMenu* menu() const { return m_menu; }
+    /// The user guide's window once F1 or Help opened it, none before.
+    HelpWindow* helpWindow() const { return m_help; }
     DesignInputPanel* inputs() const { return m_inputs; }
     PicturePanel* picturePanel() const { return m_pictures; }
     ResultsPanel* resultsPanel() const { return m_results; }
@@ -196,6 +199,7 @@ private:
     std::unique_ptr<DesignFiles> m_files;
     std::unique_ptr<ReportCommands> m_reports;
     RecentFiles* m_recent = nullptr;
+    HelpWindow* m_help = nullptr;
     std::unique_ptr<units::DependentControl> m_resultsRefresher;
     units::CCommitGuard* m_commitGuard = nullptr;
 };

@@ -1,6 +1,7 @@
 // The main window as a desktop program: axis units from the plots, keys, recent files, drag and
 // drop, the title's modified mark, CSV export, the help window and field messages.
 #include "app/qt/design_input_panel.h"
+#include "app/qt/help_window.h"
 #include "app/qt/main_menu.h"
 #include "app/qt/message_service.h"
 #include "app/qt/results_panel.h"
@@ -22,6 +23,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QTextBrowser>
 #include <QScreen>
 #include <QComboBox>
 #include <QLineEdit>
@@ -273,6 +278,50 @@ TEST_F(MainWindowHabitsTest, EverythingFitsA1366By768Screen) {
             }
         }
     }
+    app::applyUiLanguage(base::kEnglish);
+}
+
+TEST_F(MainWindowHabitsTest, F1OpensTheGuideInsideTheProgramWithContentsAndFind) {
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keyClick(m_window.get(), Qt::Key_F1);
+    app::HelpWindow* help = m_window->helpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Zelk User Guide"));
+    // Every section is listed; choosing one shows it.
+    ASSERT_GE(help->contents()->count(), 14);
+    EXPECT_EQ(help->contents()->item(0)->text(), QStringLiteral("The main window"));
+    EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("Zelk User Guide")));
+    QListWidgetItem* last = help->contents()->item(help->contents()->count() - 1);
+    help->resize(900, 500);
+    QApplication::processEvents();
+    help->contents()->itemClicked(last);
+    QApplication::processEvents();
+    EXPECT_GT(help->browser()->verticalScrollBar()->value(), 0);
+    // Find goes forwards, wraps round, and says when there is nothing to find.
+    help->findField()->setText(QStringLiteral("Calculate"));
+    EXPECT_TRUE(help->findText());
+    EXPECT_EQ(help->browser()->textCursor().selectedText(), QStringLiteral("Calculate"));
+    const int first = help->browser()->textCursor().position();
+    EXPECT_TRUE(help->findText());
+    EXPECT_NE(help->browser()->textCursor().position(), first);
+    EXPECT_TRUE(help->findText(true));
+    help->findField()->setText(QStringLiteral("qqzzxx"));
+    EXPECT_FALSE(help->findText());
+    EXPECT_TRUE(help->status()->text().contains(QStringLiteral("qqzzxx")));
+    // Every picture the guide shows is carried in the program.
+    const QString html = help->browser()->toHtml();
+    EXPECT_TRUE(html.contains(QStringLiteral("<img")));
+    for (const QString& name : {QStringLiteral("main_window_en.png"),
+                                QStringLiteral("tubing_anchor_catcher_dlg.png")}) {
+        EXPECT_FALSE(QImage(QStringLiteral(":/help/images/") + name).isNull()) << name.toStdString();
+    }
+
+    // In Spanish, the Spanish guide.
+    app::applyUiLanguage(base::kSpanish);
+    m_window->retranslate();
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Guía del usuario de Zelk"));
+    EXPECT_EQ(help->contents()->item(0)->text(), QStringLiteral("La ventana principal"));
     app::applyUiLanguage(base::kEnglish);
 }
 
