@@ -2,7 +2,9 @@
 
 #include "base/string_table.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace report {
 
@@ -39,12 +41,40 @@ void CAnchoredTubingReportMgr::SetWellPressures(const std::string& labels,
 void CAnchoredTubingReportMgr::SetDepths(const std::string& caption, const std::string& text) {
     m_depthCaption = caption;
     m_depthText = text;
+    m_hasDepthValues = false;
 }
+
+void CAnchoredTubingReportMgr::SetDepthValues(const std::string& caption,
+                                              const std::vector<double>& depths) {
+    m_depthCaption = caption;
+    m_depthValues = depths;
+    m_hasDepthValues = true;
+}
+
+namespace {
+
+// `lines` lines of `perLine` depths from `first` on, one a line; `first` moves past them.
+std::string DepthLines(const std::vector<double>& depths, std::size_t& first, std::size_t perLine,
+                       std::size_t lines) {
+    std::string text;
+    for (std::size_t line = 0; line < lines && first < depths.size(); ++line) {
+        const std::size_t end = std::min(depths.size(), first + perLine);
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += CAnchoredTubingReportMgr::FormatDepthList(
+            std::vector<double>(depths.begin() + static_cast<std::ptrdiff_t>(first),
+                                depths.begin() + static_cast<std::ptrdiff_t>(end)));
+        first = end;
+    }
+    return text;
+}
+
+}  // namespace
 
 std::string CAnchoredTubingReportMgr::FormatDepthList(const std::vector<double>& depths) {
     std::string text;
-    const std::size_t count = depths.size() < kMaxListedDepths ? depths.size() : kMaxListedDepths;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < depths.size(); ++i) {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%.0f, ", depths[i]);
         text += buffer;
@@ -79,8 +109,25 @@ void CAnchoredTubingReportMgr::Build() {
     AddColumns(page, "WellPressData", 4.5, 7.875, 3.5, 0.625, m_pressures.labels,
                m_pressures.values, 10.0);
     AddCaption(page, "DepthHeader", 4.5, 8.625, 3.0, 0.25, m_depthCaption, 16.0);
-    AddColumns(page, "DepthData", 4.5, 8.875, 3.5, 0.75, m_depthText, std::string(), 10.0);
+    std::size_t next = 0;
+    const std::string firstLines =
+        m_hasDepthValues
+            ? DepthLines(m_depthValues, next, kFirstPageDepthsPerLine, kFirstPageLines)
+            : m_depthText;
+    AddColumns(page, "DepthData", 4.5, 8.875, 3.5, 0.75, firstLines, std::string(), 10.0);
     AddFooter(page, 1.0, 10.0, 6.5, 0.75, 0.5, 8.0);
+    // A long list goes on over as many further pages as it needs, under the same caption.
+    while (m_hasDepthValues && next < m_depthValues.size()) {
+        const std::string name = std::to_string(m_report.GetPageCount() + 1);
+        CPage& more = *m_report.AddPage(std::make_unique<CPage>(name));
+        AddCaption(more, "Title", 0.5, 0.55, 7.0, 0.35, m_title, 20.0);
+        AddCaption(more, "DepthHeader", 0.5, 1.125, 7.0, 0.25, m_depthCaption, 16.0);
+        AddColumns(more, "DepthData", 0.5, 1.5, 7.0, 8.25,
+                   DepthLines(m_depthValues, next, kDepthsPerLine, kLinesPerPage), std::string(),
+                   10.0);
+        AddFooter(more, 1.0, 10.0, 6.5, 0.75, 0.5, 8.0);
+    }
+    m_report.NumberPages();
 }
 
 }  // namespace report

@@ -17,8 +17,12 @@ struct LabelledValues {
 /// fluids, temperatures, conductivities, pressures, the depth list and the temperature plot.
 class CAnchoredTubingReportMgr : public CReportMgr {
 public:
-    /// At most this many depth points are listed.
-    static constexpr std::size_t kMaxListedDepths = 100;
+    /// The depth list on the first page: lines of so many points, so many lines; the rest goes
+    /// on over further pages, lines of `kDepthsPerLine` points, `kLinesPerPage` lines a page.
+    static constexpr std::size_t kFirstPageDepthsPerLine = 5;
+    static constexpr std::size_t kFirstPageLines = 4;
+    static constexpr std::size_t kDepthsPerLine = 10;
+    static constexpr std::size_t kLinesPerPage = 45;
 
     void Build() override;
 
@@ -31,9 +35,12 @@ public:
     void SetThermalConductivities(const std::string& labels, const std::string& values);
     void SetWellPressures(const std::string& labels, const std::string& values);
     void SetDepths(const std::string& caption, const std::string& text);
+    /// The depth points, every one of them listed: as many as fit below the other blocks of
+    /// the first page, the rest on further pages under the same caption.
+    void SetDepthValues(const std::string& caption, const std::vector<double>& depths);
     void SetTemperaturePlot(plot::CPlot* plot) { m_plot = plot; }
 
-    /// The depth list text: each of the first 100 depths written as "%.0f, " in order.
+    /// The depth list text: each depth written as "%.0f, " in order.
     static std::string FormatDepthList(const std::vector<double>& depths);
 
 private:
@@ -47,6 +54,8 @@ private:
     LabelledValues m_pressures;
     std::string m_depthCaption;
     std::string m_depthText;
+    std::vector<double> m_depthValues;
+    bool m_hasDepthValues = false;
     plot::CPlot* m_plot = nullptr;
 };
 

@@ -505,8 +505,7 @@ std::unique_ptr<report::CReportMgr> CTubingAnchorCatcherDlg::MakeReport() {
     report->SetWellPressures(
         Lines({base::loadString(317), base::loadString(318), base::loadString(319)}),
         Lines({input(24), input(25), input(26)}));
-    report->SetDepths(base::loadString(299) + " (ft)",
-                      report::CAnchoredTubingReportMgr::FormatDepthList(m_state.m_depths.Values()));
+    report->SetDepthValues(base::loadString(299) + " (ft)", m_state.m_depths.Values());
     report->SetTemperaturePlot(&m_plot.Plot());
     return report;
 }

@@ -230,15 +230,60 @@ TEST(CalculatorReportMgrTest, NamesAndCaptionsOfTheFourCalculatorReports) {
     EXPECT_DOUBLE_EQ(page.FindItem("Footer")->GetRect().x, 1.0);
 }
 
-TEST(AnchoredTubingReportMgrTest, DepthListKeepsTheFirstHundredPoints) {
+TEST(AnchoredTubingReportMgrTest, DepthListWritesEveryPoint) {
     EXPECT_EQ(CAnchoredTubingReportMgr::FormatDepthList({}), "");
     EXPECT_EQ(CAnchoredTubingReportMgr::FormatDepthList({1000.4, 2500.5, -3.0}),
               "1000, 2500, -3, ");
     std::vector<double> many(150, 7.0);
-    many[100] = 9.0;
-    const std::string text = CAnchoredTubingReportMgr::FormatDepthList(many);
-    EXPECT_EQ(text.size(), 100u * 3u);
-    EXPECT_EQ(text.find('9'), std::string::npos);
+    many[149] = 9.0;
+    EXPECT_EQ(CAnchoredTubingReportMgr::FormatDepthList(many).size(), 150u * 3u);
+}
+
+// Every depth of a long list is on a page, in order, inside its box and above the footer.
+TEST(AnchoredTubingReportMgrTest, LongDepthListsGoOnOverFurtherPages) {
+    for (std::size_t count : {std::size_t{3}, std::size_t{20}, std::size_t{21}, std::size_t{700},
+                              std::size_t{2000}}) {
+        SCOPED_TRACE(count);
+        std::vector<double> depths;
+        for (std::size_t i = 0; i < count; ++i) {
+            depths.push_back(1000.0 + static_cast<double>(i));
+        }
+        CAnchoredTubingReportMgr tubing;
+        tubing.SetTitle("Well 7");
+        tubing.SetDepthValues("Depths (ft)", depths);
+        tubing.Build();
+        CReport& report = tubing.GetReport();
+        const std::size_t firstPage = CAnchoredTubingReportMgr::kFirstPageDepthsPerLine *
+                                      CAnchoredTubingReportMgr::kFirstPageLines;
+        const std::size_t perPage =
+            CAnchoredTubingReportMgr::kDepthsPerLine * CAnchoredTubingReportMgr::kLinesPerPage;
+        const std::size_t pages =
+            1 + (count > firstPage ? (count - firstPage + perPage - 1) / perPage : 0);
+        ASSERT_EQ(report.GetPageCount(), static_cast<int>(pages));
+        std::string listed;
+        for (std::size_t p = 0; p < pages; ++p) {
+            CPage* page = report.PageAt(static_cast<int>(p));
+            EXPECT_EQ(page->GetPageNumber(), static_cast<int>(p) + 1);
+            EXPECT_EQ(page->GetPageCount(), static_cast<int>(pages));
+            auto* data = dynamic_cast<CPageItemText*>(page->FindItem("DepthData"));
+            ASSERT_NE(data, nullptr);
+            // The estimated height of the lines at the body size fits the box, which ends
+            // above the footer rule.
+            const std::string& text = data->GetLeftText();
+            const double lines = 1.0 + static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+            EXPECT_LE(data->GetBodyFontSize() * (lines * 1.5419269800186157 + 0.13177065551280975) /
+                          100.0,
+                      data->GetRect().h);
+            EXPECT_LE(data->GetRect().y + data->GetRect().h, 10.0);
+            listed += text + "\n";
+        }
+        std::string expected;
+        for (double d : depths) {
+            expected += CAnchoredTubingReportMgr::FormatDepthList({d});
+        }
+        listed.erase(std::remove(listed.begin(), listed.end(), '\n'), listed.end());
+        EXPECT_EQ(listed, expected);
+    }
 }
 
 }  // namespace
