@@ -32,6 +32,15 @@ void setCurrentLanguage(int languageId) {
     messages.notANumber = loadString(5302);
     messages.outOfRange = loadString(5303);
     messages.notWhole = loadString(5304);
+    messages.notNumeric = loadString(5640);
+    messages.rangePrefix = loadString(5641);
+    messages.greaterThan = loadString(5642);
+    messages.atLeast = loadString(5643);
+    messages.lessThan = loadString(5644);
+    messages.atMost = loadString(5645);
+    messages.rangeJoin = loadString(5646);
+    messages.validationError = loadString(5647);
+    messages.validationWarning = loadString(5648);
     units::SetTypedNumberMessages(messages);
 }
 

@@ -40,10 +40,86 @@ constexpr ValidationText kPumpIntakePressureBelowVacuum{
     5315, "Pump Intake Pressure must not be below -14.7 psi, a full vacuum."};
 constexpr ValidationText kReservoirPressureBelowVacuum{
     5316, "Reservoir Pressure must not be below -14.7 psi, a full vacuum."};
-constexpr ValidationText kValidationTexts[] = {
-    kPumpDiameterNotPositive,       kPlungerWiderThanTubing,      kUnitEfficiencyAbove100,
-    kPumpEfficiencyAbove100,        kTubingPressureBelowVacuum,   kCasingPressureBelowVacuum,
-    kPumpIntakePressureBelowVacuum, kReservoirPressureBelowVacuum};
+/// Refusals of values the formulas cannot take, and the four user-facing range checks.
+constexpr ValidationText kStrokeRateNegative{
+    5650, "Stroke Rate must be a number greater than or equal to 0 SPM."};
+constexpr ValidationText kStrokeRateNotPositive{5651,
+                                                "Stroke Rate must be a number greater than 0 SPM."};
+constexpr ValidationText kTimeStepsOutOfRange{5652,
+                                              "Number of Time Steps must be between 1 and 100000."};
+constexpr ValidationText kDxMaximumNotPositive{5653,
+                                               "dx Maximum must be a number greater than 0 ft."};
+constexpr ValidationText kMinElementsOutOfRange{
+    5654, "Minimum Number of Elements must be between 1 and 100000."};
+constexpr ValidationText kTubingDiameters{
+    5655,
+    "Tubing diameters must be numbers, the outer diameter larger than the inner diameter and the "
+    "inner diameter not negative."};
+constexpr ValidationText kPumpEfficiencyNotPositive{
+    5656, "Pump Volumetric Efficiency must be a number greater than 0 %."};
+constexpr ValidationText kUnitEfficiencyNotPositive{
+    5657, "Surface Unit Efficiency must be a number greater than 0 %."};
+constexpr ValidationText kFluidSpGravNotPositive{
+    5658, "Fluid Specific Gravity must be a number greater than 0."};
+constexpr ValidationText kDampingNegative{
+    5659, "Damping Factor must be a number greater than or equal to 0."};
+constexpr ValidationText kTubingPressureNotANumber{5660, "Tubing Pressure must be a number."};
+constexpr ValidationText kCasingPressureNotANumber{5661, "Casing Pressure must be a number."};
+constexpr ValidationText kProductivityIndexNotPositive{
+    5662, "Productivity Index must be a number greater than 0."};
+constexpr ValidationText kReservoirPressureNotANumber{5663, "Reservoir Pressure must be a number."};
+constexpr ValidationText kPumpIntakePressureNotANumber{5664,
+                                                       "Pump Intake Pressure must be a number."};
+constexpr ValidationText kRodTypeUnknown{
+    5665, "Rod Type must be 0 (steel rods) or 1 (fiberglass and steel rods)."};
+constexpr ValidationText kFiberglassPercentOutOfRange{
+    5666, "Fiberglass Percent must be between 0 and 100 %."};
+constexpr ValidationText kTooManyElements{
+    5667, "The rod string would need more than 100000 elements: raise dx Maximum."};
+constexpr ValidationText kExtraStrokesOutOfRange{5668, "Extra Strokes must be between 0 and 1000."};
+constexpr ValidationText kTooMuchWork{
+    5669,
+    "The calculation would need more than 2e9 element-steps: lower the Number of Time Steps or the "
+    "Stroke Rate, or raise dx Maximum."};
+constexpr ValidationText kTargetRateOutOfRange{
+    218, "Target Liquid Rate must be between .01 and 10,000 BPD."};
+constexpr ValidationText kPumpDepthOutOfRange{219, "Pump Depth must be between 100 and 20,000 ft."};
+constexpr ValidationText kStrokeLengthOutOfRange{222,
+                                                 "Stroke Length must be between 1 and 500 inches."};
+/// The sinker bar refusal: text 220, the largest weight allowed, then text 221.
+constexpr std::int32_t kSinkerBarWeightTextId = 220;
+
+constexpr ValidationText kValidationTexts[] = {kPumpDiameterNotPositive,
+                                               kPlungerWiderThanTubing,
+                                               kUnitEfficiencyAbove100,
+                                               kPumpEfficiencyAbove100,
+                                               kTubingPressureBelowVacuum,
+                                               kCasingPressureBelowVacuum,
+                                               kPumpIntakePressureBelowVacuum,
+                                               kReservoirPressureBelowVacuum,
+                                               kStrokeRateNegative,
+                                               kStrokeRateNotPositive,
+                                               kTimeStepsOutOfRange,
+                                               kDxMaximumNotPositive,
+                                               kMinElementsOutOfRange,
+                                               kTubingDiameters,
+                                               kPumpEfficiencyNotPositive,
+                                               kUnitEfficiencyNotPositive,
+                                               kFluidSpGravNotPositive,
+                                               kDampingNegative,
+                                               kTubingPressureNotANumber,
+                                               kCasingPressureNotANumber,
+                                               kProductivityIndexNotPositive,
+                                               kReservoirPressureNotANumber,
+                                               kPumpIntakePressureNotANumber,
+                                               kRodTypeUnknown,
+                                               kFiberglassPercentOutOfRange,
+                                               kTooManyElements,
+                                               kExtraStrokesOutOfRange,
+                                               kTooMuchWork,
+                                               kTargetRateOutOfRange,
+                                               kPumpDepthOutOfRange,
+                                               kStrokeLengthOutOfRange};
 
 /// Checks the case's inputs in a fixed order and stops at the first failure, writing its
 /// message. First the four user-facing range checks (target rate in target-rate mode, pump depth,

@@ -325,8 +325,8 @@ bool CDataObject::Validate(const std::string& rawText, bool show, bool beep, std
         return false;
     };
     if (m_validation && m_validation->GetNumericOnly() && !IsNumericText(text)) {
-        return refuse(kCodeNotNumeric, "The value for " + GetDescription() +
-                                           " can contain only numeric characters.");
+        return refuse(kCodeNotNumeric,
+                      FillTextArguments(GetTypedNumberMessages().notNumeric, {GetDescription()}));
     }
     if (text.empty()) {
         return true;
@@ -361,7 +361,8 @@ bool CDataObject::Validate(const std::string& rawText, bool show, bool beep, std
     const double upperBound = swapped ? minimum : maximum;
     const std::string symbol = m_unitInfo ? m_unitInfo->GetDisplaySymbol() : std::string();
 
-    std::string message = "The value for '" + GetDescription() + "' should be ";
+    const TypedNumberMessages& texts = GetTypedNumberMessages();
+    std::string message = FillTextArguments(texts.rangePrefix, {GetDescription()});
     bool error = false;
     bool warning = false;
     int code = 0;
@@ -372,35 +373,29 @@ bool CDataObject::Validate(const std::string& rawText, bool show, bool beep, std
     if (hasLower) {
         const double lo = ToDisplay(lowerBound);
         const bool exclusive = (lowerFlags & kLimitExclusive) != 0;
-        message += "greater than ";
-        if (!exclusive) {
-            message += "or equal to ";
-        }
+        message += FillTextArguments(exclusive ? texts.greaterThan : texts.atLeast,
+                                     {FormatValue(lo) + " " + symbol});
         const bool violated = exclusive ? lo >= value : lo > value;
         if (violated) {
             ((lowerFlags & kLimitError) != 0 ? error : warning) = true;
             lowerShown = lo;
         }
         code = exclusive ? kCodeLowerExclusive : kCodeLowerInclusive;
-        message += FormatValue(lo) + " " + symbol;
     }
     if (hasUpper) {
         const double hi = ToDisplay(upperBound);
         const bool exclusive = (upperFlags & kLimitExclusive) != 0;
         if (hasLower) {
-            message += " and ";
+            message += texts.rangeJoin;
         }
-        message += "less than ";
-        if (!exclusive) {
-            message += "or equal to ";
-        }
+        message += FillTextArguments(exclusive ? texts.lessThan : texts.atMost,
+                                     {FormatValue(hi) + " " + symbol});
         const bool violated = exclusive ? hi <= value : hi < value;
         if (violated) {
             ((upperFlags & kLimitError) != 0 ? error : warning) = true;
             upperShown = hi;
         }
         code = exclusive ? kCodeUpperExclusive : kCodeUpperInclusive;
-        message += FormatValue(hi) + " " + symbol;
     }
     message += ".";
     if (hasLower && hasUpper) {
@@ -415,7 +410,7 @@ bool CDataObject::Validate(const std::string& rawText, bool show, bool beep, std
                     notifier->Beep();
                 }
             }
-            Report(true, std::string("Validation ") + (error ? "Error" : "Warning"), code,
+            Report(true, error ? texts.validationError : texts.validationWarning, code,
                    upperShown, lowerShown, message);
         }
         if (out != nullptr) {

@@ -58,6 +58,18 @@ struct TypedNumberMessages {
         "1250.5, 1,250.5 or 0,5.";                               // 5302
     std::string outOfRange = "%s: \"%s\" is out of range.";      // 5303
     std::string notWhole = "%s: \"%s\" is not a whole number.";  // 5304
+    // A data object's own refusals: a text with other than numeric characters, and a value
+    // outside its range, told as the prefix with the field, one or two limits ("%s" the limit
+    // with its unit) joined, and a full stop; the box's caption by severity.
+    std::string notNumeric = "The value for %s can contain only numeric characters.";  // 5640
+    std::string rangePrefix = "The value for '%s' should be ";                          // 5641
+    std::string greaterThan = "greater than %s";                                        // 5642
+    std::string atLeast = "greater than or equal to %s";                                // 5643
+    std::string lessThan = "less than %s";                                              // 5644
+    std::string atMost = "less than or equal to %s";                                    // 5645
+    std::string rangeJoin = " and ";                                                    // 5646
+    std::string validationError = "Validation Error";                                   // 5647
+    std::string validationWarning = "Validation Warning";                               // 5648
 };
 
 const TypedNumberMessages& GetTypedNumberMessages();
