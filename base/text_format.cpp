@@ -46,7 +46,14 @@ int readNumber(const std::string& pattern, std::size_t& i, int cap) {
 }  // namespace
 
 std::string formatText(const std::string& pattern, std::initializer_list<FormatArg> args) {
-    std::vector<FormatArg> values(args);
+    return formatText(pattern, std::vector<FormatArg>(args));
+}
+
+std::string formatText(const std::string& pattern, const std::vector<std::string>& args) {
+    return formatText(pattern, std::vector<FormatArg>(args.begin(), args.end()));
+}
+
+std::string formatText(const std::string& pattern, const std::vector<FormatArg>& values) {
     std::size_t next = 0;
     std::string out;
     std::size_t i = 0;

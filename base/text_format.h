@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace base {
 
@@ -31,5 +32,8 @@ private:
 /// widths and precisions are capped so a damaged text cannot produce huge output. Numbers always
 /// use "." as the decimal point.
 std::string formatText(const std::string& pattern, std::initializer_list<FormatArg> args);
+std::string formatText(const std::string& pattern, const std::vector<FormatArg>& args);
+/// The same with texts only, as a reader's refusal carries them.
+std::string formatText(const std::string& pattern, const std::vector<std::string>& args);
 
 }  // namespace base

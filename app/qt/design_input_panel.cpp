@@ -1,7 +1,7 @@
 #include "app/qt/design_input_panel.h"
 
 #include "app/qt/calculate_button.h"
-#include "app/qt/ui_text.h"
+#include "base/qt/qt_text.h"
 #include "units/qt/ex_combo.h"
 #include "units/qt/ex_edit.h"
 #include "units/qt/units_ctrl.h"
@@ -350,24 +350,24 @@ QWidget* DesignInputPanel::withUnit(QWidget* input, const QString& symbol) {
 
 void DesignInputPanel::retranslate() {
     for (const auto& [label, id] : m_labels) {
-        label->setText(uiText(id));
+        label->setText(base::uiText(id));
     }
-    m_designGroup->setTitle(uiText(105));
-    m_defaultsGroup->setTitle(uiText(116));
-    m_rodsGroup->setTitle(uiText(110));
-    m_calculateFromGroup->setTitle(uiText(125));
-    anchoredTubing->setText(uiText(109));
-    steelRods->setText(uiText(111));
-    fiberglassRods->setText(uiText(112));
-    m_pressureExplanation->setText(uiText(121));
-    pressureEntered->setText(uiText(122));
-    pressureFromReservoir->setText(uiText(133));
-    QString strokeRateText = uiText(126);
+    m_designGroup->setTitle(base::uiText(105));
+    m_defaultsGroup->setTitle(base::uiText(116));
+    m_rodsGroup->setTitle(base::uiText(110));
+    m_calculateFromGroup->setTitle(base::uiText(125));
+    anchoredTubing->setText(base::uiText(109));
+    steelRods->setText(base::uiText(111));
+    fiberglassRods->setText(base::uiText(112));
+    m_pressureExplanation->setText(base::uiText(121));
+    pressureEntered->setText(base::uiText(122));
+    pressureFromReservoir->setText(base::uiText(133));
+    QString strokeRateText = base::uiText(126);
     const int bracket = strokeRateText.indexOf(QLatin1Char('('));
     fromStrokeRate->setText(bracket >= 0 ? strokeRateText.left(bracket).trimmed() : strokeRateText);
-    fromTargetRate->setText(uiText(127));
-    calculate->setText(uiText(129));
-    contactLine->setText(uiFormat(123, {std::to_string(QDate::currentDate().year())}));
+    fromTargetRate->setText(base::uiText(127));
+    calculate->setText(base::uiText(129));
+    contactLine->setText(base::uiFormat(123, {std::to_string(QDate::currentDate().year())}));
 }
 
 void DesignInputPanel::showRodType(int type) {

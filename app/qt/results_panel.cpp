@@ -1,6 +1,6 @@
 #include "app/qt/results_panel.h"
 
-#include "app/qt/ui_text.h"
+#include "base/qt/qt_text.h"
 #include "base/string_table.h"
 #include "plot/qt/dcl_plot_wnd.h"
 #include "plot/text_block.h"
@@ -99,7 +99,7 @@ ResultsPanel::~ResultsPanel() {
 }
 
 void ResultsPanel::retranslate() {
-    m_resultsGroup->setTitle(uiText(124));
+    m_resultsGroup->setTitle(base::uiText(124));
     struct Titles {
         plot::CPlot& plot;
         int title;

@@ -15,11 +15,11 @@
 #include "app/qt/picture_panel.h"
 #include "app/qt/results_panel.h"
 #include "app/qt/ui_language.h"
-#include "app/qt/ui_text.h"
 #include "app/qt/update_check_view.h"
 #include "app/qt/zelk_app.h"
 #include "app/window/results_text.h"
 #include "base/language.h"
+#include "base/qt/qt_text.h"
 #include "base/string_table.h"
 #include "base/version.h"
 #include "report/sucker_rod_report_mgr.h"
@@ -214,7 +214,7 @@ void CZelkDlg::connectInputs() {
     connect(m_inputs->pumpEfficiency, &QLineEdit::textEdited, this,
             [this] { m_links->setLink(CalculatorLink::kSlippage, false); });
     connect(m_inputs->pumpEfficiency, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const bool isRed = results::isPumpEfficiencyRed(units::TypedValue(fromQString(text)));
+        const bool isRed = results::isPumpEfficiencyRed(units::TypedValue(base::fromQString(text)));
         QPalette colours = m_inputs->pumpEfficiency->palette();
         colours.setColor(QPalette::Text, isRed ? Qt::red : Qt::black);
         m_inputs->pumpEfficiency->setPalette(colours);
@@ -239,7 +239,7 @@ void CZelkDlg::connectInputs() {
 }
 
 void CZelkDlg::retranslate() {
-    setWindowTitle(uiFormat(172, {base::shortVersionText()}));
+    setWindowTitle(base::uiFormat(172, {base::shortVersionText()}));
     m_menu->retranslate();
     m_inputs->retranslate();
     m_results->retranslate();

@@ -1,5 +1,6 @@
 #include "units/qt/qt_user_notifier.h"
 
+#include "base/qt/qt_text.h"
 #include "units/qt/control_binding.h"
 
 #include <QApplication>
@@ -9,8 +10,8 @@ namespace units {
 
 void QtUserNotifier::ShowMessage(const std::string& caption, const std::string& text) {
     const QString title =
-        caption.empty() ? QApplication::applicationDisplayName() : ToQString(caption);
-    QMessageBox::warning(QApplication::activeWindow(), title, ToQString(text));
+        caption.empty() ? QApplication::applicationDisplayName() : base::toQString(caption);
+    QMessageBox::warning(QApplication::activeWindow(), title, base::toQString(text));
 }
 
 void QtUserNotifier::Beep() {

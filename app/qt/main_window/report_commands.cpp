@@ -4,10 +4,10 @@
 #include "app/qt/main_window/card_overlay.h"
 #include "app/qt/main_window/design_inputs.h"
 #include "app/qt/main_window/results_view.h"
-#include "app/qt/message_service.h"
 #include "app/qt/results_panel.h"
-#include "app/qt/ui_text.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/qt/message_service.h"
+#include "base/qt/qt_text.h"
 #include "report/qt/pdf_report_printer.h"
 #include "report/qt/qt_report_printer.h"
 #include "report/qt/reports_dlg.h"
@@ -51,7 +51,8 @@ void ReportCommands::print() {
     QPrinter printer(QPrinter::HighResolution);
     report::QtReportPrinter target(printer, &m_window);
     if (mgr->Print(target) == report::PrintResult::kFailed) {
-        MessageService::show(&m_window, uiText(5235), uiText(238), MessageService::Icon::Stop);
+        base::MessageService::show(&m_window, base::uiText(5235), base::uiText(238),
+                                   base::MessageService::Icon::Stop);
     }
     restorePlots();
 }
@@ -84,10 +85,11 @@ bool ReportCommands::exportPdf(const QString& path) {
     std::unique_ptr<report::CSuckerRodReportMgr> mgr = makeReport();
     mgr->PrepareAndBuild();
     std::string error;
-    const bool written = report::WriteReportPdf(mgr->GetReport(), fromQString(path), &error);
+    const bool written = report::WriteReportPdf(mgr->GetReport(), base::fromQString(path), &error);
     restorePlots();
     if (!written) {
-        MessageService::show(&m_window, toQString(error), uiText(238), MessageService::Icon::Stop);
+        base::MessageService::show(&m_window, base::toQString(error), base::uiText(238),
+                                   base::MessageService::Icon::Stop);
     }
     return written;
 }

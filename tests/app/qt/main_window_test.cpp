@@ -1,16 +1,16 @@
 #include "app/app_preferences.h"
-#include "base/language.h"
 #include "app/qt/calculate_button.h"
 #include "app/qt/calculation_runner.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/language_change_dlg.h"
 #include "app/qt/main_menu.h"
-#include "app/qt/message_service.h"
 #include "app/qt/picture_panel.h"
 #include "app/qt/results_panel.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/language.h"
+#include "base/qt/message_service.h"
 #include "calculators/qt/sinker_bar_calculator_dlg.h"
 #include "design/case_builder.h"
 #include "engine/calculation_driver.h"
@@ -55,7 +55,7 @@ protected:
     void SetUp() override {
         app::applyUiLanguage(base::kEnglish);
         app::CLanguageChangeDlg::resetChoice();
-        app::MessageService::clearRecorded();
+        base::MessageService::clearRecorded();
     }
     void TearDown() override {
         m_window.reset();
@@ -226,7 +226,7 @@ TEST_F(CalculateTest, ResultsListShowsFormatsAndRedValues) {
 TEST_F(CalculateTest, FiberglassAndAirBalancedAddTheirLinesAndWarn) {
     window().inputs()->unitType->setCurrentIndex(3);  // AirBal
     window().inputs()->fiberglassRods->click();
-    app::MessageService::clearRecorded();
+    base::MessageService::clearRecorded();
     ASSERT_TRUE(window().calculate());
     const std::vector<app::ResultRow>& rows = window().resultsPanel()->resultRows();
     ASSERT_EQ(rows.size(), 15u);
@@ -234,8 +234,8 @@ TEST_F(CalculateTest, FiberglassAndAirBalancedAddTheirLinesAndWarn) {
     EXPECT_EQ(rows[14].value, QStringLiteral("0/0"));
     EXPECT_TRUE(rows[14].isRed);
     EXPECT_TRUE(rows[11].isRed);  // negative fiberglass minimum load
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    EXPECT_EQ(app::MessageService::recorded()[0].text,
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(base::MessageService::recorded()[0].text,
               QStringLiteral("Fiberglass load is negative. The rod string will likely fail."));
 }
 
@@ -248,13 +248,13 @@ TEST_F(CalculateTest, PreCalculationCheckListsEveryBadFieldAndCalculatesNothing)
     window().inputs()->dampingFactor->setText(QStringLiteral("abc"));
     window().inputs()->unitEfficiency->setText(QStringLiteral("120"));
     window().inputs()->pumpDepth->setEditText(QStringLiteral("50"));
-    app::MessageService::clearRecorded();
+    base::MessageService::clearRecorded();
     EXPECT_FALSE(window().calculate());
     EXPECT_EQ(runs, 0);
     EXPECT_FALSE(window().hasResults());
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    const app::MessageService::Message& box = app::MessageService::recorded()[0];
-    EXPECT_EQ(box.icon, app::MessageService::Icon::Warning);
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+    const base::MessageService::Message& box = base::MessageService::recorded()[0];
+    EXPECT_EQ(box.icon, base::MessageService::Icon::Warning);
     EXPECT_EQ(box.text, QStringLiteral("The following are invalid:\n\n"
                                        "Damping Factor: \"abc\" is not a number. Type digits "
                                        "with a decimal point or comma, for example 1250.5, "
@@ -295,12 +295,12 @@ TEST_F(CalculateTest, EngineErrorShowsTheCodeTextAndKeepsThePreviousResults) {
         throw ZelkEngine::ZelkCalculatorException(11, "engine words", 250.456, 180.0);
     });
     app::applyUiLanguage(base::kSpanish);
-    app::MessageService::clearRecorded();
+    base::MessageService::clearRecorded();
     EXPECT_FALSE(window().calculate());
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    const app::MessageService::Message& box = app::MessageService::recorded()[0];
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+    const base::MessageService::Message& box = base::MessageService::recorded()[0];
     EXPECT_EQ(box.caption, QStringLiteral("Comprobación de Validez"));
-    EXPECT_EQ(box.icon, app::MessageService::Icon::Stop);
+    EXPECT_EQ(box.icon, base::MessageService::Icon::Stop);
     EXPECT_TRUE(box.text.startsWith(QStringLiteral("El caudal calculado de la bomba de 250.46")));
     EXPECT_TRUE(window().hasResults());
     EXPECT_EQ(value(0), before);
@@ -334,7 +334,7 @@ TEST_F(CalculateTest, TargetRateModeWritesTheStrokeRateBack) {
     }
     EXPECT_LT(window().design().m_targetRate, 0.0);
     EXPECT_TRUE(
-        app::MessageService::recorded().back().text.contains(QStringLiteral("Target Rate")));
+        base::MessageService::recorded().back().text.contains(QStringLiteral("Target Rate")));
 }
 
 TEST_F(CalculateTest, RodTypeChangeGreysPrintingUntilTheNextCalculation) {
@@ -454,24 +454,24 @@ TEST_F(CalculateTest, ARefusedDesignFileIsNamedInTheUsersLanguageAndChangesNothi
     file.close();
     window().inputs()->title->setText(QStringLiteral("kept"));
     app::applyUiLanguage(base::kSpanish);
-    app::MessageService::clearRecorded();
+    base::MessageService::clearRecorded();
     EXPECT_FALSE(window().openDesignWithoutCalculating(path));
     EXPECT_EQ(window().inputs()->title->text(), QStringLiteral("kept"));
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    EXPECT_EQ(app::MessageService::recorded()[0].text,
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(base::MessageService::recorded()[0].text,
               path + QStringLiteral(", línea 3: RodNumber contiene \"76.5\"; debe ser un número "
                                     "entero de 0 a 2147483647."));
 }
 
 TEST_F(CalculateTest, UnreadableFileIsReportedAndChangesNothing) {
     window().inputs()->title->setText(QStringLiteral("kept"));
-    app::MessageService::clearRecorded();
+    base::MessageService::clearRecorded();
     EXPECT_FALSE(window().openDesignWithoutCalculating(QStringLiteral("/nonexistent/x.zlk")));
     EXPECT_EQ(window().inputs()->title->text(), QStringLiteral("kept"));
-    EXPECT_EQ(app::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(base::MessageService::recorded().size(), 1u);
     EXPECT_FALSE(window().saveDesign(QStringLiteral("/nonexistent/folder/x.zlk")));
-    ASSERT_EQ(app::MessageService::recorded().size(), 2u);
-    EXPECT_EQ(app::MessageService::recorded()[1].icon, app::MessageService::Icon::Stop);
+    ASSERT_EQ(base::MessageService::recorded().size(), 2u);
+    EXPECT_EQ(base::MessageService::recorded()[1].icon, base::MessageService::Icon::Stop);
 }
 
 // Picks a unit in the pop-up menu of an input's unit control, as a click would.
@@ -581,18 +581,18 @@ TEST_F(CalculateTest, SaveOntoAReadOnlyDesignKeepsItAndOffersAnotherName) {
     };
 
     // Declined: nothing is written anywhere.
-    app::MessageService::startRecording(QMessageBox::No);
+    base::MessageService::startRecording(QMessageBox::No);
     EXPECT_FALSE(window().saveDesign(locked));
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    EXPECT_EQ(app::MessageService::recorded()[0].icon, app::MessageService::Icon::Question);
-    EXPECT_TRUE(app::MessageService::recorded()[0].text.contains(QStringLiteral("locked.zlk")));
-    EXPECT_TRUE(app::MessageService::recorded()[0].text.contains(QStringLiteral("read-only")));
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(base::MessageService::recorded()[0].icon, base::MessageService::Icon::Question);
+    EXPECT_TRUE(base::MessageService::recorded()[0].text.contains(QStringLiteral("locked.zlk")));
+    EXPECT_TRUE(base::MessageService::recorded()[0].text.contains(QStringLiteral("read-only")));
     EXPECT_FALSE(QFile::exists(other));
 
     // Accepted: the design goes into the file chosen instead.
-    app::MessageService::startRecording(QMessageBox::Yes);
+    base::MessageService::startRecording(QMessageBox::Yes);
     EXPECT_TRUE(window().saveDesign(locked));
-    app::MessageService::startRecording();
+    base::MessageService::startRecording();
     app::CZelkDlg::setSaveFileChooser({});
     EXPECT_EQ(suggested, QStringLiteral("Well 9.zlk"));
     EXPECT_EQ(contents(locked), QByteArrayLiteral("previous design"));
@@ -611,9 +611,9 @@ TEST_F(CalculateTest, ExportPdfWritesTheReportPageAndReportsAFailure) {
     EXPECT_TRUE(pdf.read(5) == QByteArrayLiteral("%PDF-"));
     EXPECT_GT(pdf.size(), 1000);
 
-    app::MessageService::clearRecorded();
+    base::MessageService::clearRecorded();
     EXPECT_FALSE(window().exportReportPdf(dir.filePath(QStringLiteral("no/such/folder/r.pdf"))));
-    EXPECT_EQ(app::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(base::MessageService::recorded().size(), 1u);
 }
 
 // The report draws the window's own plots with the card plot's position scale on its page; the
@@ -649,8 +649,8 @@ TEST_F(MainWindowTest, NegativePumpRateIsWarnedInTheResults) {
     ASSERT_LT(window().lastCalculation().Results.PumpDisplacement, 0.0);
     const QString warning = QStringLiteral("Pump rate is negative. Pump is not moving fluid.");
     EXPECT_EQ(window().resultsPanel()->warnings(), QStringList{warning});
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    EXPECT_EQ(app::MessageService::recorded()[0].text, warning);
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(base::MessageService::recorded()[0].text, warning);
     ASSERT_EQ(window().resultWarnings().size(), 1u);
     EXPECT_STREQ(window().resultWarnings()[0].m_key, "NegativePumpRate");
     chooseLanguage(1);
