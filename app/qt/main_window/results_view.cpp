@@ -46,29 +46,12 @@ design::CalculationOutcome calculateDesign(design::CalculationRequest request) {
         request.m_engine = runCalculation;
         return design::CalculateDesign(request);
     }
-    const ZelkEngine::DesignCase& d = request.m_design;
-    const int engineRuns =
-        design::CalculationPassCount(d.m_useSlippageCalculator, d.m_calculationType == 1,
-                                     !d.m_pumpIntakePressureEntered) *
-        (d.m_useSlippageCalculator ? 2 : 1);
-    const double estimated =
-        engineRuns *
-        ZelkEngine::EstimateWork(design::BuildCalculationCase(d, request.m_options)).ElementSteps();
+    const double estimated = design::EstimateCalculationWork(request);
     design::CalculationOutcome outcome;
     session->run(
         [&](const ZelkEngine::ProgressFunction& progress) {
-            double finished = 0.0;
-            request.m_engine = [&](ZelkEngine::CalculationCase& c) {
-                double doneHere = 0.0;
-                runWatchedCalculation(c, [&](const ZelkEngine::CalculationProgress& p) {
-                    doneHere = p.done;
-                    ZelkEngine::CalculationProgress whole;
-                    whole.done = finished + p.done;
-                    whole.estimated = std::max(estimated, finished + p.estimated);
-                    return progress(whole);
-                });
-                finished += doneHere;
-            };
+            request.m_engine =
+                design::RunWithOverallProgress(runWatchedCalculation, progress, estimated);
             outcome = design::CalculateDesign(request);
         },
         estimated);
