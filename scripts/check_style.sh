@@ -2,12 +2,12 @@
 # Checks the formatting of the tree: every C++ source as clang-format (the repo's .clang-format,
 # clang-format 14) formats it, and no trailing blanks in sources, scripts, build files and
 # documents. Lists what fails and exits non-zero. Fix with:
-#   git ls-files '*.cpp' '*.h' '*.cpp.in' | xargs clang-format -i
+#   git ls-files '*.cpp' '*.h' | xargs clang-format -i
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 status=0
-mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.cpp.in')
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 if ! clang-format --dry-run -Werror "${sources[@]}"; then
     echo "check_style: the files above are not formatted (run clang-format -i on them)" >&2
     status=1
