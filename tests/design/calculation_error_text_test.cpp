@@ -13,10 +13,12 @@ namespace {
 
 TEST(CalculationErrorText, CodesShowTheirTableTextOtherwiseTheMessage) {
     base::setCurrentLanguage(base::kEnglish);
-    EXPECT_EQ(design::calculationErrorText(2, "engine text", 0, 0), "Invalid taper size specified.");
+    EXPECT_EQ(design::calculationErrorText(2, "engine text", 0, 0),
+              "Invalid taper size specified.");
     EXPECT_EQ(design::calculationErrorText(8, "engine text", 0, 0), "Invalid unit type specified.");
-    EXPECT_EQ(design::calculationErrorText(1, "Pump Depth must be between 100 and 20,000 ft.", 0, 0),
-              "Pump Depth must be between 100 and 20,000 ft.");
+    EXPECT_EQ(
+        design::calculationErrorText(1, "Pump Depth must be between 100 and 20,000 ft.", 0, 0),
+        "Pump Depth must be between 100 and 20,000 ft.");
     EXPECT_EQ(design::calculationErrorText(12, "target not reached", 1, 2), "target not reached");
     EXPECT_EQ(design::calculationErrorText(11, "", 250.456, 180.0).substr(0, 55),
               "The Calculated Pump Rate of 250.46 bbl/day exceeds the ");
