@@ -1,7 +1,9 @@
 #include "base/text_format.h"
 
+#include "base/printf_format.h"
+
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -12,22 +14,20 @@ namespace {
 constexpr int kMaxWidth = 64;
 constexpr int kMaxPrecision = 20;
 
+// One number through the program's one number formatter.
 std::string formatNumber(const std::string& spec, char conversion, double value) {
-    char buffer[512];
-    if (std::strchr("diouxX", conversion) != nullptr) {
-        long long whole = 0;
+    const std::string full = spec + conversion;
+    if (std::strchr("di", conversion) != nullptr) {
+        std::int64_t whole = 0;
         if (std::isfinite(value)) {
-            // Inside the range of long long (whose maximum is not exactly representable).
+            // Inside the range of 64-bit integers (whose maximum is not exactly representable).
             const double limit = 9.0e18;
-            whole = static_cast<long long>(std::fmax(-limit, std::fmin(limit, std::trunc(value))));
+            whole =
+                static_cast<std::int64_t>(std::fmax(-limit, std::fmin(limit, std::trunc(value))));
         }
-        const std::string full = spec + "ll" + conversion;
-        std::snprintf(buffer, sizeof buffer, full.c_str(), whole);
-    } else {
-        const std::string full = spec + conversion;
-        std::snprintf(buffer, sizeof buffer, full.c_str(), value);
+        return PrintfFormat::Parse(full, PrintfFormat::Kind::Integer).FormatInteger(whole);
     }
-    return buffer;
+    return PrintfFormat::Parse(full, PrintfFormat::Kind::Floating).FormatDouble(value);
 }
 
 // Reads up to `limit` digits and returns the number, capped at `cap`.
@@ -86,8 +86,13 @@ std::string formatText(const std::string& pattern, const std::vector<FormatArg>&
         while (i < pattern.size() && std::strchr("hlLqjzt", pattern[i]) != nullptr) {
             ++i;  // length modifiers: the argument's own type decides
         }
-        if (i >= pattern.size() || std::strchr("sdiouxXfFeEgG", pattern[i]) == nullptr) {
+        if (i >= pattern.size() || std::strchr("sdifFeEgG", pattern[i]) == nullptr) {
             out += pattern.substr(start, i - start);  // not a placeholder: keep it as written
+            continue;
+        }
+        if (spec.find('#') != std::string::npos) {
+            ++i;  // an alternative form no text of the program asks for: keep it as written
+            out += pattern.substr(start, i - start);
             continue;
         }
         const char conversion = pattern[i++];

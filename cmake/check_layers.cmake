@@ -10,7 +10,7 @@ cmake_policy(SET CMP0007 NEW)
 # may include from. Units fills its messages with the text formatter, a leaf without dependencies.
 set(layers
     "engine:"
-    "units:base/text_format.h"
+    "units:base/text_format.h base/printf_format.h"
     "base:units"
     "diagnostic:engine"
     "files:base engine units"

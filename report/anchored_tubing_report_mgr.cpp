@@ -1,8 +1,7 @@
 #include "report/anchored_tubing_report_mgr.h"
 
 #include "base/string_table.h"
-
-#include <cstdio>
+#include "base/text_format.h"
 
 namespace report {
 
@@ -45,9 +44,7 @@ std::string CAnchoredTubingReportMgr::FormatDepthList(const std::vector<double>&
     std::string text;
     const std::size_t count = depths.size() < kMaxListedDepths ? depths.size() : kMaxListedDepths;
     for (std::size_t i = 0; i < count; ++i) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.0f, ", depths[i]);
-        text += buffer;
+        text += base::formatText("%.0f, ", {depths[i]});
     }
     return text;
 }

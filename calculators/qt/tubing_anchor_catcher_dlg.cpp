@@ -4,6 +4,7 @@
 #include "base/qt/qt_text.h"
 #include "base/string_table.h"
 #include "base/text_format.h"
+#include "calculators/tubing_row_text.h"
 #include "engine/tubing_table.h"
 #include "plot/qt/plot_wnd.h"
 #include "report/anchored_tubing_report_mgr.h"
@@ -14,7 +15,6 @@
 #include "units/qt/units_ctrl.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <QAction>
 #include <QComboBox>
@@ -128,12 +128,7 @@ QString CTubingAnchorCatcherDlg::TubingRowText(std::int32_t row) {
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) {
         return QString();
     }
-    const ZelkEngine::TubingSize& size = rows[static_cast<std::size_t>(row)];
-    char text[96];
-    std::snprintf(text, sizeof text, "%.3f\" (%.2f lb/ft) %.3f\" ID", size.m_outerDiameter,
-                  size.m_nominalWeight, size.m_innerDiameter);
-    // The sizes are shown with a decimal point whatever the process locale.
-    return QString::fromLatin1(text).replace(QLatin1Char(','), QLatin1Char('.'));
+    return base::toQString(calc::TubingRowText(rows[static_cast<std::size_t>(row)]));
 }
 
 CTubingAnchorCatcherDlg::CTubingAnchorCatcherDlg(const TubingAnchorOpening& opening,

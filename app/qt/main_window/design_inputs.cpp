@@ -6,6 +6,7 @@
 #include "base/string_table.h"
 #include "base/text_format.h"
 #include "base/zelk_options.h"
+#include "calculators/tubing_row_text.h"
 #include "design/design_calculation.h"
 #include "engine/tubing_table.h"
 #include "units/control_manager.h"
@@ -51,12 +52,6 @@ std::int32_t rodNumber(const QString& text) {
         units::ReadTypedInteger(base::fromQString(text), 0.0,
                                 static_cast<double>(std::numeric_limits<std::int32_t>::max()));
     return number.isNumber() ? static_cast<std::int32_t>(number.value) : 0;
-}
-
-QString tubingRowText(const ZelkEngine::TubingSize& row) {
-    return base::toQString(
-        base::formatText("%.3f\" (%.2f lb/ft) %.3f\" ID",
-                         {row.m_outerDiameter, row.m_nominalWeight, row.m_innerDiameter}));
 }
 
 std::vector<double> range(double first, double last, double step) {
@@ -157,7 +152,7 @@ void DesignInputs::bindControls(const QObject& owner) {
 
     in->tubingSize->clear();
     for (const ZelkEngine::TubingSize& row : ZelkEngine::TubingSizes()) {
-        in->tubingSize->addItem(tubingRowText(row));
+        in->tubingSize->addItem(base::toQString(calc::TubingRowText(row)));
     }
 }
 
