@@ -15,8 +15,8 @@ constexpr int kMaxWidth = 64;
 constexpr int kMaxPrecision = 20;
 
 // One number through the program's one number formatter.
-std::string formatNumber(const std::string& spec, char conversion, double value) {
-    const std::string full = spec + conversion;
+std::string formatNumber(const std::string& placeholder, char conversion, double value) {
+    const std::string full = placeholder + conversion;
     if (std::strchr("di", conversion) != nullptr) {
         std::int64_t whole = 0;
         if (std::isfinite(value)) {
@@ -70,18 +70,18 @@ std::string formatText(const std::string& pattern, const std::vector<FormatArg>&
             ++i;
             continue;
         }
-        std::string spec = "%";
+        std::string placeholder = "%";
         while (i < pattern.size() && std::strchr("-+#0", pattern[i]) != nullptr) {
-            spec += pattern[i++];
+            placeholder += pattern[i++];
         }
         const bool hasWidth = i < pattern.size() && pattern[i] >= '1' && pattern[i] <= '9';
         const int width = hasWidth ? readNumber(pattern, i, kMaxWidth) : 0;
         if (hasWidth) {
-            spec += std::to_string(width);
+            placeholder += std::to_string(width);
         }
         if (i < pattern.size() && pattern[i] == '.') {
             ++i;
-            spec += '.' + std::to_string(readNumber(pattern, i, kMaxPrecision));
+            placeholder += '.' + std::to_string(readNumber(pattern, i, kMaxPrecision));
         }
         while (i < pattern.size() && std::strchr("hlLqjzt", pattern[i]) != nullptr) {
             ++i;  // length modifiers: the argument's own type decides
@@ -90,7 +90,7 @@ std::string formatText(const std::string& pattern, const std::vector<FormatArg>&
             out += pattern.substr(start, i - start);  // not a placeholder: keep it as written
             continue;
         }
-        if (spec.find('#') != std::string::npos) {
+        if (placeholder.find('#') != std::string::npos) {
             ++i;  // an alternative form no text of the program asks for: keep it as written
             out += pattern.substr(start, i - start);
             continue;
@@ -104,13 +104,13 @@ std::string formatText(const std::string& pattern, const std::vector<FormatArg>&
             std::string text = arg.isText() ? arg.text() : formatNumber("%", 'g', arg.number());
             if (static_cast<int>(text.size()) < width) {
                 const std::string pad(static_cast<std::size_t>(width) - text.size(), ' ');
-                text = spec.find('-') != std::string::npos ? text + pad : pad + text;
+                text = placeholder.find('-') != std::string::npos ? text + pad : pad + text;
             }
             out += text;
         } else {
             const double number =
                 arg.isText() ? std::strtod(arg.text().c_str(), nullptr) : arg.number();
-            out += formatNumber(spec, conversion, number);
+            out += formatNumber(placeholder, conversion, number);
         }
     }
     return out;
