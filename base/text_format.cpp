@@ -1,7 +1,9 @@
 #include "base/text_format.h"
 
+#include "base/printf_format.h"
+
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -12,22 +14,20 @@ namespace {
 constexpr int kMaxWidth = 64;
 constexpr int kMaxPrecision = 20;
 
-std::string formatNumber(const std::string& spec, char conversion, double value) {
-    char buffer[512];
-    if (std::strchr("diouxX", conversion) != nullptr) {
-        long long whole = 0;
+// One number through the program's one number formatter.
+std::string formatNumber(const std::string& placeholder, char conversion, double value) {
+    const std::string full = placeholder + conversion;
+    if (std::strchr("di", conversion) != nullptr) {
+        std::int64_t whole = 0;
         if (std::isfinite(value)) {
-            // Inside the range of long long (whose maximum is not exactly representable).
+            // Inside the range of 64-bit integers (whose maximum is not exactly representable).
             const double limit = 9.0e18;
-            whole = static_cast<long long>(std::fmax(-limit, std::fmin(limit, std::trunc(value))));
+            whole =
+                static_cast<std::int64_t>(std::fmax(-limit, std::fmin(limit, std::trunc(value))));
         }
-        const std::string full = spec + "ll" + conversion;
-        std::snprintf(buffer, sizeof buffer, full.c_str(), whole);
-    } else {
-        const std::string full = spec + conversion;
-        std::snprintf(buffer, sizeof buffer, full.c_str(), value);
+        return PrintfFormat::Parse(full, PrintfFormat::Kind::Integer).FormatInteger(whole);
     }
-    return buffer;
+    return PrintfFormat::Parse(full, PrintfFormat::Kind::Floating).FormatDouble(value);
 }
 
 // Reads up to `limit` digits and returns the number, capped at `cap`.
@@ -46,7 +46,14 @@ int readNumber(const std::string& pattern, std::size_t& i, int cap) {
 }  // namespace
 
 std::string formatText(const std::string& pattern, std::initializer_list<FormatArg> args) {
-    std::vector<FormatArg> values(args);
+    return formatText(pattern, std::vector<FormatArg>(args));
+}
+
+std::string formatText(const std::string& pattern, const std::vector<std::string>& args) {
+    return formatText(pattern, std::vector<FormatArg>(args.begin(), args.end()));
+}
+
+std::string formatText(const std::string& pattern, const std::vector<FormatArg>& values) {
     std::size_t next = 0;
     std::string out;
     std::size_t i = 0;
@@ -63,24 +70,29 @@ std::string formatText(const std::string& pattern, std::initializer_list<FormatA
             ++i;
             continue;
         }
-        std::string spec = "%";
+        std::string placeholder = "%";
         while (i < pattern.size() && std::strchr("-+#0", pattern[i]) != nullptr) {
-            spec += pattern[i++];
+            placeholder += pattern[i++];
         }
         const bool hasWidth = i < pattern.size() && pattern[i] >= '1' && pattern[i] <= '9';
         const int width = hasWidth ? readNumber(pattern, i, kMaxWidth) : 0;
         if (hasWidth) {
-            spec += std::to_string(width);
+            placeholder += std::to_string(width);
         }
         if (i < pattern.size() && pattern[i] == '.') {
             ++i;
-            spec += '.' + std::to_string(readNumber(pattern, i, kMaxPrecision));
+            placeholder += '.' + std::to_string(readNumber(pattern, i, kMaxPrecision));
         }
         while (i < pattern.size() && std::strchr("hlLqjzt", pattern[i]) != nullptr) {
             ++i;  // length modifiers: the argument's own type decides
         }
-        if (i >= pattern.size() || std::strchr("sdiouxXfFeEgG", pattern[i]) == nullptr) {
+        if (i >= pattern.size() || std::strchr("sdifFeEgG", pattern[i]) == nullptr) {
             out += pattern.substr(start, i - start);  // not a placeholder: keep it as written
+            continue;
+        }
+        if (placeholder.find('#') != std::string::npos) {
+            ++i;  // an alternative form no text of the program asks for: keep it as written
+            out += pattern.substr(start, i - start);
             continue;
         }
         const char conversion = pattern[i++];
@@ -92,13 +104,13 @@ std::string formatText(const std::string& pattern, std::initializer_list<FormatA
             std::string text = arg.isText() ? arg.text() : formatNumber("%", 'g', arg.number());
             if (static_cast<int>(text.size()) < width) {
                 const std::string pad(static_cast<std::size_t>(width) - text.size(), ' ');
-                text = spec.find('-') != std::string::npos ? text + pad : pad + text;
+                text = placeholder.find('-') != std::string::npos ? text + pad : pad + text;
             }
             out += text;
         } else {
             const double number =
                 arg.isText() ? std::strtod(arg.text().c_str(), nullptr) : arg.number();
-            out += formatNumber(spec, conversion, number);
+            out += formatNumber(placeholder, conversion, number);
         }
     }
     return out;

@@ -1,10 +1,10 @@
 #include "base/zelk_options.h"
 
+#include "base/text_format.h"
 #include "units/preferences_store.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
@@ -66,17 +66,10 @@ constexpr StoredRange kStoredRanges[12] = {
     {0.0, kAny, false},     {0.0, kAny, false},
     {-kAny, kAny, false},   {-kAny, kAny, false}};
 
+// The stored texts are written by the program's number formatter, with a point whatever the
+// process locale.
 std::string formatted(const char* format, double value) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    std::string text(buffer);
-    // snprintf follows LC_NUMERIC; the stored texts always carry a point.
-    for (char& c : text) {
-        if (c == ',') {
-            c = '.';
-        }
-    }
-    return text;
+    return formatText(format, {value});
 }
 
 void readInto(const units::PreferencesStore& store, int index, double& field) {

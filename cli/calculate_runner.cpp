@@ -1,20 +1,18 @@
 #include "cli/calculate_runner.h"
 
-#include "files/file_io.h"
-#include "report/results_csv.h"
-
 #include "base/string_table.h"
-#include "design/calculation_error_text.h"
 #include "cli/case_json.h"
 #include "cli/exit_codes.h"
 #include "cli/input_error.h"
 #include "cli/result_json.h"
 #include "cli/results_report.h"
 #include "cli/watched_calculation.h"
+#include "design/calculation_error_text.h"
 #include "design/design_calculation.h"
 #include "engine/calculation_driver.h"
 #include "engine/zelk_calculator_exception.h"
 #include "files/file_io.h"
+#include "report/results_csv.h"
 
 #include <nlohmann/json.hpp>
 #include <ostream>

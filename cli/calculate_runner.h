@@ -16,7 +16,7 @@ namespace cli {
 /// calculating and the repeated passes of a linked slippage calculator.
 struct DesignToCalculate {
     ZelkEngine::DesignCase m_design;  ///< internal units
-    base::ZelkOptions m_options;       ///< as a run keeps them (two decimals)
+    base::ZelkOptions m_options;      ///< as a run keeps them (two decimals)
 };
 
 /// What `zelk-cli calculate` was asked to do.

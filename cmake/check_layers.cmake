@@ -6,10 +6,11 @@
 
 cmake_policy(SET CMP0007 NEW)
 
-# Library folders from the bottom up, each with the folders its Qt-free code may include from.
+# Library folders from the bottom up, each with the folders (or single headers) its Qt-free code
+# may include from. Units fills its messages with the text formatter, a leaf without dependencies.
 set(layers
     "engine:"
-    "units:"
+    "units:base/text_format.h base/printf_format.h"
     "base:units"
     "diagnostic:engine"
     "files:base engine units"
@@ -49,7 +50,11 @@ foreach(entry IN LISTS layers)
                 continue()
             endif()
             string(REGEX REPLACE "/.*$" "" target_folder "${header}")
+            # A folder, or one header of a folder (a leaf the folder's other targets build on).
             list(FIND source_allowed "${target_folder}" found)
+            if(found EQUAL -1)
+                list(FIND source_allowed "${header}" found)
+            endif()
             if(found EQUAL -1)
                 list(APPEND offences "${source}: ${header} (${folder} may not include from ${target_folder}/)")
             elseif(NOT is_qt AND header MATCHES "/qt/")

@@ -2,6 +2,7 @@
 
 #include "base/string_table.h"
 #include "base/text_format.h"
+#include "engine/validate_inputs.h"
 #include "engine/zelk_calculator_exception.h"
 
 namespace design {
@@ -35,14 +36,29 @@ std::string calculationErrorText(std::int32_t code, const std::string& message, 
 }
 
 std::string calculationErrorText(const ZelkEngine::ZelkCalculatorException& exception) {
+    const std::string& message = exception.message();
+    if (exception.code() == ZelkEngine::kErrorValidation &&
+        exception.textId() == ZelkEngine::kSinkerBarWeightTextId) {
+        // The limit the engine wrote between its two fixed parts goes between the translated ones.
+        const std::string head = ZelkEngine::kSinkerBarWeightHead;
+        const std::string tail = ZelkEngine::kSinkerBarWeightTail;
+        if (message.size() > head.size() + tail.size() &&
+            message.compare(0, head.size(), head) == 0 &&
+            message.compare(message.size() - tail.size(), tail.size(), tail) == 0) {
+            const std::string limit =
+                message.substr(head.size(), message.size() - head.size() - tail.size());
+            return base::loadString(ZelkEngine::kSinkerBarWeightTextId) + limit +
+                   base::loadString(ZelkEngine::kSinkerBarWeightTailId);
+        }
+        return message;
+    }
     if (exception.code() == ZelkEngine::kErrorValidation && exception.textId() != 0) {
         const std::string text = base::loadString(exception.textId());
         if (!text.empty()) {
             return text;
         }
     }
-    return calculationErrorText(exception.code(), exception.message(), exception.value1(),
-                                exception.value2());
+    return calculationErrorText(exception.code(), message, exception.value1(), exception.value2());
 }
 
 }  // namespace design

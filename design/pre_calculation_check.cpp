@@ -26,13 +26,13 @@ std::string preCalculationMessage(const PreCalculationInputs& in,
                                   const DisplayConverter& toDisplay) {
     std::string lines;
     auto greaterThan = [&](int labelId, double bound, const std::string& unit) {
-        lines +=
-            base::formatText(base::loadString(344), {base::loadString(labelId), bound, unit}) + "\n";
+        lines += base::formatText(base::loadString(344), {base::loadString(labelId), bound, unit}) +
+                 "\n";
     };
     auto between = [&](int formatId, int labelId, double low, double high,
                        const std::string& unit) {
         lines += base::formatText(base::loadString(formatId),
-                                 {base::loadString(labelId), low, high, unit}) +
+                                  {base::loadString(labelId), low, high, unit}) +
                  "\n";
     };
     auto betweenInDisplay = [&](int formatId, int labelId, const std::string& category, double low,
@@ -102,9 +102,9 @@ std::string preCalculationMessage(const PreCalculationInputs& in,
         }
     } else if (!(in.sinkerBarWeight >= 0.0)) {
         const DisplayBound zero = toDisplay("SMALL_WEIGHT", 0.0);
-        lines +=
-            base::formatText(base::loadString(337), {base::loadString(117), zero.value, zero.symbol}) +
-            "\n";
+        lines += base::formatText(base::loadString(337),
+                                  {base::loadString(117), zero.value, zero.symbol}) +
+                 "\n";
     }
     return lines.empty() ? std::string() : base::loadString(348) + lines;
 }

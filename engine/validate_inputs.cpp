@@ -136,10 +136,7 @@ bool ValidateInputs(const CalculationCase& calculationCase, std::string& message
     // 600 lb of sinker bars per thousand feet of pump depth.
     const double sinkerLimit = in.Depth / 1000.0 * 600.0;
     if (!inRange(set.SinkerWeight, 0.0, sinkerLimit)) {
-        message = "Please enter a value for Sinker Bar Weight between 0 and " +
-                  DefaultFormatNumber(sinkerLimit) +
-                  ".  Deeper wells can have higher sinker bar weight. Shallow should have less.";
-        // Told in the user's language as text 220, the limit and text 221.
+        message = kSinkerBarWeightHead + DefaultFormatNumber(sinkerLimit) + kSinkerBarWeightTail;
         textId = kSinkerBarWeightTextId;
         return false;
     }

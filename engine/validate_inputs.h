@@ -86,8 +86,14 @@ constexpr ValidationText kTargetRateOutOfRange{
 constexpr ValidationText kPumpDepthOutOfRange{219, "Pump Depth must be between 100 and 20,000 ft."};
 constexpr ValidationText kStrokeLengthOutOfRange{222,
                                                  "Stroke Length must be between 1 and 500 inches."};
-/// The sinker bar refusal: text 220, the largest weight allowed, then text 221.
+/// The sinker bar refusal: the text before the largest weight allowed (table text 220), the
+/// weight, and the text after it (table text 221). The identifier is the first text's.
 constexpr std::int32_t kSinkerBarWeightTextId = 220;
+constexpr std::int32_t kSinkerBarWeightTailId = 221;
+constexpr const char* kSinkerBarWeightHead =
+    "Please enter a value for Sinker Bar Weight between 0 and ";
+constexpr const char* kSinkerBarWeightTail =
+    ".  Deeper wells can have higher sinker bar weight. Shallow should have less.";
 
 constexpr ValidationText kValidationTexts[] = {kPumpDiameterNotPositive,
                                                kPlungerWiderThanTubing,

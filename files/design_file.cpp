@@ -1,5 +1,6 @@
 #include "files/design_file.h"
 
+#include "base/text_format.h"
 #include "base/version.h"
 #include "base/zelk_options.h"
 #include "engine/design_case.h"
@@ -57,7 +58,7 @@ void describeProblem(const std::string& path, const KeyedFileProblem& problem, O
             break;
     }
     result.message =
-        units::FillTextArguments(DesignRefusalEnglishText(result.textId), result.textArguments);
+        base::formatText(DesignRefusalEnglishText(result.textId), result.textArguments);
 }
 
 }  // namespace

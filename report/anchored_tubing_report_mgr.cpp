@@ -1,9 +1,9 @@
 #include "report/anchored_tubing_report_mgr.h"
 
 #include "base/string_table.h"
+#include "base/text_format.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 namespace report {
@@ -75,9 +75,7 @@ std::string DepthLines(const std::vector<double>& depths, std::size_t& first, st
 std::string CAnchoredTubingReportMgr::FormatDepthList(const std::vector<double>& depths) {
     std::string text;
     for (std::size_t i = 0; i < depths.size(); ++i) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.0f, ", depths[i]);
-        text += buffer;
+        text += base::formatText("%.0f, ", {depths[i]});
     }
     return text;
 }
@@ -111,9 +109,8 @@ void CAnchoredTubingReportMgr::Build() {
     AddCaption(page, "DepthHeader", 4.5, 8.625, 3.0, 0.25, m_depthCaption, 16.0);
     std::size_t next = 0;
     const std::string firstLines =
-        m_hasDepthValues
-            ? DepthLines(m_depthValues, next, kFirstPageDepthsPerLine, kFirstPageLines)
-            : m_depthText;
+        m_hasDepthValues ? DepthLines(m_depthValues, next, kFirstPageDepthsPerLine, kFirstPageLines)
+                         : m_depthText;
     AddColumns(page, "DepthData", 4.5, 8.875, 3.5, 0.75, firstLines, std::string(), 10.0);
     AddFooter(page, 1.0, 10.0, 6.5, 0.75, 0.5, 8.0);
     // A long list goes on over as many further pages as it needs, under the same caption.

@@ -77,10 +77,10 @@ std::string ResultsCsv(const ZelkEngine::CalculationCase& calculated) {
                         number(r.TaperPercentages[i]), "%"});
     }
     rows.push_back({base::loadString(159), number(r.TopRodLoading), "%"});
-    rows.push_back({base::loadString(160),
-                    UnitRatingText(r.MinGearboxRating, r.MinStructureRating,
-                                   calculated.Inputs.StrokeLength),
-                    std::string()});
+    rows.push_back(
+        {base::loadString(160),
+         UnitRatingText(r.MinGearboxRating, r.MinStructureRating, calculated.Inputs.StrokeLength),
+         std::string()});
     rows.push_back(quantity(161, r.MotorSize, "POWER", "HP"));
     rows.push_back(quantity(162, r.PolishedRodPower, "POWER", "HP"));
     rows.push_back(quantity(163, r.WrfPlusFo, "SMALL_WEIGHT0", "LB"));
@@ -111,7 +111,8 @@ std::string ResultsCsv(const ZelkEngine::CalculationCase& calculated) {
     std::string csv = field(base::loadString(5631)) + "," + field(base::loadString(5632)) + "," +
                       field(base::loadString(5633)) + kLineEnd;
     for (const Row& row : rows) {
-        csv += field(trimmed(row.label)) + "," + field(row.value) + "," + field(row.unit) + kLineEnd;
+        csv +=
+            field(trimmed(row.label)) + "," + field(row.value) + "," + field(row.unit) + kLineEnd;
     }
     return csv;
 }

@@ -106,8 +106,14 @@ def main():
     parser.add_argument("--top", type=int, default=5)
     args = parser.parse_args()
     root = pathlib.Path(__file__).resolve().parent.parent
-    names = subprocess.run(["git", "ls-files", "*.cpp", "*.h", "*.cpp.in"], cwd=root, check=True,
-                           capture_output=True, text=True).stdout.split()
+    try:
+        names = subprocess.run(["git", "ls-files", "*.cpp", "*.h", "*.cpp.in"], cwd=root,
+                               check=True, capture_output=True, text=True).stdout.split()
+    except (OSError, subprocess.CalledProcessError):
+        # Not a clone: every source below the top but the build folders.
+        names = sorted(str(path.relative_to(root)) for pattern in ("*.cpp", "*.h", "*.cpp.in")
+                       for path in root.rglob(pattern)
+                       if not path.relative_to(root).parts[0].startswith("build"))
     files, funcs = [], []
     for name in names:
         text = (root / name).read_text(encoding="utf-8", errors="replace")

@@ -1,5 +1,6 @@
 #include "units/data_object.h"
 
+#include "base/text_format.h"
 #include "units/data_info_date_time.h"
 #include "units/data_info_numeric.h"
 #include "units/data_info_text.h"
@@ -17,8 +18,9 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-const PrintfFormat& GeneralFormat() {
-    static const PrintfFormat format = PrintfFormat::Parse("%g", PrintfFormat::Kind::Floating);
+const base::PrintfFormat& GeneralFormat() {
+    static const base::PrintfFormat format =
+        base::PrintfFormat::Parse("%g", base::PrintfFormat::Kind::Floating);
     return format;
 }
 
@@ -326,7 +328,7 @@ bool CDataObject::Validate(const std::string& rawText, bool show, bool beep, std
     };
     if (m_validation && m_validation->GetNumericOnly() && !IsNumericText(text)) {
         return refuse(kCodeNotNumeric,
-                      FillTextArguments(GetTypedNumberMessages().notNumeric, {GetDescription()}));
+                      base::formatText(GetTypedNumberMessages().notNumeric, {GetDescription()}));
     }
     if (text.empty()) {
         return true;
@@ -361,8 +363,12 @@ bool CDataObject::Validate(const std::string& rawText, bool show, bool beep, std
     const double upperBound = swapped ? minimum : maximum;
     const std::string symbol = m_unitInfo ? m_unitInfo->GetDisplaySymbol() : std::string();
 
+    // A limit with its unit; a value without a unit gets no blank before the full stop.
+    auto withSymbol = [&](double limit) {
+        return symbol.empty() ? FormatValue(limit) : FormatValue(limit) + " " + symbol;
+    };
     const TypedNumberMessages& texts = GetTypedNumberMessages();
-    std::string message = FillTextArguments(texts.rangePrefix, {GetDescription()});
+    std::string message = base::formatText(texts.rangePrefix, {GetDescription()});
     bool error = false;
     bool warning = false;
     int code = 0;
@@ -373,8 +379,8 @@ bool CDataObject::Validate(const std::string& rawText, bool show, bool beep, std
     if (hasLower) {
         const double lo = ToDisplay(lowerBound);
         const bool exclusive = (lowerFlags & kLimitExclusive) != 0;
-        message += FillTextArguments(exclusive ? texts.greaterThan : texts.atLeast,
-                                     {FormatValue(lo) + " " + symbol});
+        message +=
+            base::formatText(exclusive ? texts.greaterThan : texts.atLeast, {withSymbol(lo)});
         const bool violated = exclusive ? lo >= value : lo > value;
         if (violated) {
             ((lowerFlags & kLimitError) != 0 ? error : warning) = true;
@@ -388,8 +394,7 @@ bool CDataObject::Validate(const std::string& rawText, bool show, bool beep, std
         if (hasLower) {
             message += texts.rangeJoin;
         }
-        message += FillTextArguments(exclusive ? texts.lessThan : texts.atMost,
-                                     {FormatValue(hi) + " " + symbol});
+        message += base::formatText(exclusive ? texts.lessThan : texts.atMost, {withSymbol(hi)});
         const bool violated = exclusive ? hi <= value : hi < value;
         if (violated) {
             ((upperFlags & kLimitError) != 0 ? error : warning) = true;
@@ -410,8 +415,8 @@ bool CDataObject::Validate(const std::string& rawText, bool show, bool beep, std
                     notifier->Beep();
                 }
             }
-            Report(true, error ? texts.validationError : texts.validationWarning, code,
-                   upperShown, lowerShown, message);
+            Report(true, error ? texts.validationError : texts.validationWarning, code, upperShown,
+                   lowerShown, message);
         }
         if (out != nullptr) {
             *out = message;

@@ -62,14 +62,14 @@ struct TypedNumberMessages {
     // outside its range, told as the prefix with the field, one or two limits ("%s" the limit
     // with its unit) joined, and a full stop; the box's caption by severity.
     std::string notNumeric = "The value for %s can contain only numeric characters.";  // 5640
-    std::string rangePrefix = "The value for '%s' should be ";                          // 5641
-    std::string greaterThan = "greater than %s";                                        // 5642
-    std::string atLeast = "greater than or equal to %s";                                // 5643
-    std::string lessThan = "less than %s";                                              // 5644
-    std::string atMost = "less than or equal to %s";                                    // 5645
-    std::string rangeJoin = " and ";                                                    // 5646
-    std::string validationError = "Validation Error";                                   // 5647
-    std::string validationWarning = "Validation Warning";                               // 5648
+    std::string rangePrefix = "The value for '%s' should be ";                         // 5641
+    std::string greaterThan = "greater than %s";                                       // 5642
+    std::string atLeast = "greater than or equal to %s";                               // 5643
+    std::string lessThan = "less than %s";                                             // 5644
+    std::string atMost = "less than or equal to %s";                                   // 5645
+    std::string rangeJoin = " and ";                                                   // 5646
+    std::string validationError = "Validation Error";                                  // 5647
+    std::string validationWarning = "Validation Warning";                              // 5648
 };
 
 const TypedNumberMessages& GetTypedNumberMessages();

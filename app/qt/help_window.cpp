@@ -1,8 +1,8 @@
 #include "app/qt/help_window.h"
 
 #include "app/qt/help_launcher.h"
-#include "app/qt/ui_text.h"
 #include "base/language.h"
+#include "base/qt/qt_text.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -84,11 +84,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void HelpWindow::retranslate() {
-    setWindowTitle(uiText(5620));
-    m_findLabel->setText(uiText(5622));
-    m_next->setText(menuText(5623));
-    m_previous->setText(menuText(5624));
-    m_browserButton->setText(menuText(5626));
+    setWindowTitle(base::uiText(5620));
+    m_findLabel->setText(base::uiText(5622));
+    m_next->setText(base::menuText(5623));
+    m_previous->setText(base::menuText(5624));
+    m_browserButton->setText(base::menuText(5626));
     m_browser->setSource(QUrl(QStringLiteral("qrc") + guideResource()));
     fillContents();
 }
@@ -100,9 +100,8 @@ void HelpWindow::fillContents() {
         return;
     }
     // Every section of the guide is a second-level heading with an id to go to.
-    static const QRegularExpression heading(
-        QStringLiteral("<h2 id=\"([^\"]+)\">(.*?)</h2>"),
-        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression heading(QStringLiteral("<h2 id=\"([^\"]+)\">(.*?)</h2>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
     const QString html = QString::fromUtf8(file.readAll());
     for (auto it = heading.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
@@ -132,7 +131,7 @@ bool HelpWindow::findText(bool backwards) {
         m_status->clear();
         return true;
     }
-    m_status->setText(uiFormat(5625, {fromQString(text)}));
+    m_status->setText(base::uiFormat(5625, {base::fromQString(text)}));
     return false;
 }
 

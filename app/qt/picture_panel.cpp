@@ -27,7 +27,8 @@ int PicturePanel::pictureForCounter(int counter) {
 }
 
 QString PicturePanel::picturePath(int picture, int languageId) {
-    const QString language = languageId == base::kSpanish ? QStringLiteral("es") : QStringLiteral("en");
+    const QString language =
+        languageId == base::kSpanish ? QStringLiteral("es") : QStringLiteral("en");
     return QStringLiteral(":/images/picture%1_%2.png").arg(picture).arg(language);
 }
 

@@ -1,6 +1,6 @@
 #include "app/qt/results_panel.h"
 
-#include "app/qt/ui_text.h"
+#include "base/qt/qt_text.h"
 #include "plot/qt/dcl_plot_wnd.h"
 
 #include <QGridLayout>
@@ -98,7 +98,7 @@ ResultsPanel::~ResultsPanel() {
 }
 
 void ResultsPanel::retranslate() {
-    m_resultsGroup->setTitle(uiText(124));
+    m_resultsGroup->setTitle(base::uiText(124));
     m_plots.Retranslate();
     for (plot::CDCLPlotWnd* window : {m_cards, m_velocity, m_torque}) {
         window->Layout();

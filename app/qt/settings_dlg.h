@@ -31,7 +31,8 @@ class CSettingsDlg : public QDialog {
 public:
     enum Page { kCalculationPage = 0, kDefaultsPage = 1 };
 
-    CSettingsDlg(base::ZelkOptions& options, units::PreferencesStore& store, QWidget* parent = nullptr);
+    CSettingsDlg(base::ZelkOptions& options, units::PreferencesStore& store,
+                 QWidget* parent = nullptr);
     ~CSettingsDlg() override;
 
     /// The lines of the range check for what the fields hold now; empty when all pass.

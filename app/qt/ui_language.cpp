@@ -37,8 +37,9 @@ bool applyUiLanguage(int languageId) {
         QCoreApplication::removeTranslator(translator.get());
         translator.reset();
     }
-    QLocale::setDefault(QLocale(language == base::kSpanish ? QLocale::Spanish : QLocale::English,
-                                language == base::kSpanish ? QLocale::Mexico : QLocale::UnitedStates));
+    QLocale::setDefault(
+        QLocale(language == base::kSpanish ? QLocale::Spanish : QLocale::English,
+                language == base::kSpanish ? QLocale::Mexico : QLocale::UnitedStates));
     return language != before;
 }
 

@@ -1,9 +1,9 @@
 #include "app/qt/zelk_app.h"
 
 #include "app/app_preferences.h"
-#include "base/language.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/language.h"
 #include "base/version.h"
 #include "units/preferences_store.h"
 

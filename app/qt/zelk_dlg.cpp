@@ -11,19 +11,19 @@
 #include "app/qt/main_window/completion_enter.h"
 #include "app/qt/main_window/design_inputs.h"
 #include "app/qt/main_window/recent_files.h"
-#include "app/qt/main_window/window_placement.h"
 #include "app/qt/main_window/report_commands.h"
 #include "app/qt/main_window/results_view.h"
+#include "app/qt/main_window/window_placement.h"
 #include "app/qt/message_notifier.h"
-#include "app/qt/message_service.h"
 #include "app/qt/picture_panel.h"
 #include "app/qt/results_panel.h"
 #include "app/qt/ui_language.h"
-#include "app/qt/ui_text.h"
 #include "app/qt/update_check_view.h"
 #include "app/qt/zelk_app.h"
 #include "app/window/results_text.h"
 #include "base/language.h"
+#include "base/qt/message_service.h"
+#include "base/qt/qt_text.h"
 #include "base/string_table.h"
 #include "base/version.h"
 #include "report/sucker_rod_report_mgr.h"
@@ -45,13 +45,13 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -231,7 +231,7 @@ void CZelkDlg::connectInputs() {
     connect(m_inputs->pumpEfficiency, &QLineEdit::textEdited, this,
             [this] { m_links->setLink(CalculatorLink::kSlippage, false); });
     connect(m_inputs->pumpEfficiency, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const bool isRed = results::isPumpEfficiencyRed(units::TypedValue(fromQString(text)));
+        const bool isRed = results::isPumpEfficiencyRed(units::TypedValue(base::fromQString(text)));
         QPalette colours = m_inputs->pumpEfficiency->palette();
         colours.setColor(QPalette::Text, isRed ? Qt::red : Qt::black);
         m_inputs->pumpEfficiency->setPalette(colours);
@@ -264,7 +264,7 @@ void CZelkDlg::connectInputs() {
 void CZelkDlg::updateTitle() {
     // "well.zlk[*] - Brantwick Zelk 3.1": the mark shows while changes are not saved.
     setWindowTitle(m_files->displayName() + QStringLiteral("[*] - ") +
-                   uiFormat(172, {base::shortVersionText()}));
+                   base::uiFormat(172, {base::shortVersionText()}));
 }
 
 QString CZelkDlg::designPath() const {
@@ -298,9 +298,9 @@ void CZelkDlg::watchUserEdits() {
 
 void CZelkDlg::reject() {
     if (isWindowModified()) {
-        const QMessageBox::StandardButton answer = MessageService::show(
-            this, uiFormat(5604, {fromQString(m_files->displayName())}), QString(),
-            MessageService::Icon::Question,
+        const QMessageBox::StandardButton answer = base::MessageService::show(
+            this, base::uiFormat(5604, {base::fromQString(m_files->displayName())}), QString(),
+            base::MessageService::Icon::Question,
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         if (answer == QMessageBox::Save) {
             if (!m_files->chooseAndSave()) {
@@ -341,8 +341,9 @@ bool CZelkDlg::openDroppedFile(const QString& path) {
     if (suffix == QLatin1String("dyn") || suffix == QLatin1String("txt")) {
         return overlayDynFile(path);
     }
-    MessageService::show(this, uiFormat(5611, {fromQString(QFileInfo(path).fileName())}),
-                         QString(), MessageService::Icon::Warning);
+    base::MessageService::show(
+        this, base::uiFormat(5611, {base::fromQString(QFileInfo(path).fileName())}), QString(),
+        base::MessageService::Icon::Warning);
     return false;
 }
 

@@ -1,7 +1,8 @@
 #include "calculators/qt/slippage_calculator_dlg.h"
 
+#include "base/qt/message_service.h"
+#include "base/qt/qt_text.h"
 #include "base/string_table.h"
-#include "calculators/qt/calculator_message_box.h"
 #include "plot/qt/plot_wnd.h"
 #include "report/slippage_report_mgr.h"
 #include "units/data_object.h"
@@ -16,10 +17,6 @@
 
 namespace calc {
 namespace {
-
-QString Text(int id) {
-    return QString::fromStdString(base::loadString(id));
-}
 
 std::string Lines(std::initializer_list<std::string> lines) {
     std::string text;
@@ -36,11 +33,11 @@ std::string Lines(std::initializer_list<std::string> lines) {
 
 CSlippageCalculatorDlg::CSlippageCalculatorDlg(const SlippageCase& pump,
                                                const std::string& designTitle, QWidget* parent)
-    : CCalculatorDlg(Text(275), designTitle, parent), m_inputs(pump) {
+    : CCalculatorDlg(base::uiText(275), designTitle, parent), m_inputs(pump) {
     m_pumpDiameter = &AddDataObject("m_pDataObjPumpDiameter", base::loadString(107),
                                     "SMALL_LENGTH_2", &m_inputs.m_pumpDiameter);
-    m_pumpDepth =
-        &AddDataObject("m_pDataObjPumpDepth", base::loadString(136), "DEPTH", &m_inputs.m_pumpDepth);
+    m_pumpDepth = &AddDataObject("m_pDataObjPumpDepth", base::loadString(136), "DEPTH",
+                                 &m_inputs.m_pumpDepth);
     m_tubingPressure = &AddDataObject("m_pDataObjTubingDischargePressure", base::loadString(119),
                                       "DIFFERENTIALPRESSURE", &m_inputs.m_tubingPressure);
     m_intakePressure = &AddDataObject("m_pDataObjPumpIntakePressure", base::loadString(122),
@@ -69,31 +66,32 @@ CSlippageCalculatorDlg::CSlippageCalculatorDlg(const SlippageCase& pump,
 
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    auto* designBox = new QGroupBox(Text(298), this);
+    auto* designBox = new QGroupBox(base::uiText(298), this);
     auto* design = new QGridLayout(designBox);
-    AddEditRow(design, 0, Text(107), *m_pumpDiameter);
-    AddEditRow(design, 1, Text(136), *m_pumpDepth);
-    AddEditRow(design, 2, Text(119), *m_tubingPressure);
-    AddEditRow(design, 3, Text(122), *m_intakePressure);
-    AddEditRow(design, 4, Text(126), *m_strokeRate, QStringLiteral("SPM"));
-    m_displacementEdit = AddEditRow(design, 5, Text(270), *m_displacement);
-    AddEditRow(design, 6, Text(118), *m_gravity);
+    AddEditRow(design, 0, base::uiText(107), *m_pumpDiameter);
+    AddEditRow(design, 1, base::uiText(136), *m_pumpDepth);
+    AddEditRow(design, 2, base::uiText(119), *m_tubingPressure);
+    AddEditRow(design, 3, base::uiText(122), *m_intakePressure);
+    AddEditRow(design, 4, base::uiText(126), *m_strokeRate, QStringLiteral("SPM"));
+    m_displacementEdit = AddEditRow(design, 5, base::uiText(270), *m_displacement);
+    AddEditRow(design, 6, base::uiText(118), *m_gravity);
     left->addWidget(designBox);
-    auto* userBox = new QGroupBox(Text(297), this);
+    auto* userBox = new QGroupBox(base::uiText(297), this);
     auto* user = new QGridLayout(userBox);
-    m_clearanceEdit = AddEditRow(user, 0, Text(267), *m_clearance);
-    m_viscosityEdit = AddEditRow(user, 1, Text(271), *m_viscosity);
-    m_plungerEdit = AddEditRow(user, 2, Text(272), *m_plungerLength);
+    m_clearanceEdit = AddEditRow(user, 0, base::uiText(267), *m_clearance);
+    m_viscosityEdit = AddEditRow(user, 1, base::uiText(271), *m_viscosity);
+    m_plungerEdit = AddEditRow(user, 2, base::uiText(272), *m_plungerLength);
     left->addWidget(userBox);
     left->addStretch();
     columns->addLayout(left);
 
     auto* right = new QVBoxLayout;
     auto* outputs = new QGridLayout;
-    AddResultRow(outputs, 0, Text(357), *m_slippage);
-    m_efficiencyLabel = AddResultRow(outputs, 1, Text(132), *m_efficiency, QStringLiteral("%"));
-    AddResultRow(outputs, 2, Text(273), *m_pressureDifferential);
-    AddResultRow(outputs, 3, Text(274), *m_gradient);
+    AddResultRow(outputs, 0, base::uiText(357), *m_slippage);
+    m_efficiencyLabel =
+        AddResultRow(outputs, 1, base::uiText(132), *m_efficiency, QStringLiteral("%"));
+    AddResultRow(outputs, 2, base::uiText(273), *m_pressureDifferential);
+    AddResultRow(outputs, 3, base::uiText(274), *m_gradient);
     right->addLayout(outputs);
     m_plotWnd = new plot::CPlotWnd(this);
     m_plotWnd->setMinimumSize(420, 300);
@@ -103,9 +101,9 @@ CSlippageCalculatorDlg::CSlippageCalculatorDlg(const SlippageCase& pump,
     Body()->addLayout(columns);
 
     auto* buttons = new QHBoxLayout;
-    m_calculate = new QPushButton(Text(129), this);
-    m_use = new QPushButton(Text(251), this);
-    m_cancel = new QPushButton(Text(230), this);
+    m_calculate = new QPushButton(base::uiText(129), this);
+    m_use = new QPushButton(base::uiText(251), this);
+    m_cancel = new QPushButton(base::uiText(230), this);
     buttons->addWidget(m_calculate);
     buttons->addWidget(m_use);
     buttons->addWidget(m_cancel);
@@ -145,15 +143,15 @@ bool CSlippageCalculatorDlg::Calculate() {
     const CheckMessages invalid =
         CheckSlippageInputs(m_inputs, shown, CalculatorTexts::FromStringTable());
     if (!invalid.IsEmpty()) {
-        CalculatorMessageBox::Show(this, QString::fromStdString(invalid.Text()),
-                                   CalculatorMessageBox::Icon::Exclamation);
+        base::MessageService::show(this, base::toQString(invalid.Text()), QString(),
+                                   base::MessageService::Icon::Warning);
         return false;
     }
     Compute();
     const CheckMessages errors = CheckResult();
     if (!errors.IsEmpty()) {
-        CalculatorMessageBox::Show(this, QString::fromStdString(errors.Text()),
-                                   CalculatorMessageBox::Icon::Exclamation);
+        base::MessageService::show(this, base::toQString(errors.Text()), QString(),
+                                   base::MessageService::Icon::Warning);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "files/qt/dyn_file_compare_dlg.h"
 
+#include "base/qt/qt_text.h"
 #include "base/string_table.h"
 #include "plot/data_area.h"
 #include "plot/data_area_curve.h"
@@ -45,10 +46,6 @@ int dy(double units) {
     return static_cast<int>(std::lround(units * 1.625));
 }
 
-QString text(int id) {
-    return QString::fromStdString(base::loadString(id));
-}
-
 const char* const kRowNames[4] = {"PeakLoad", "MinimumLoad", "StrokeLength", "PolishedRodPower"};
 const int kRowLabels[4] = {341, 342, 343, 162};
 const int kRowCategories[4] = {kSmallWeightRow, kSmallWeightRow, kSmallLengthRow, kPowerRow};
@@ -91,7 +88,7 @@ CDynFileCompareDlg::CDynFileCompareDlg(const CardRecord& predicted, const CardRe
       m_importedY(imported.loads),
       m_texts(std::move(texts)) {
     setObjectName(QStringLiteral("dynFileCompareDlg"));
-    setWindowTitle(text(354));
+    setWindowTitle(base::uiText(354));
     // The menu bar takes the room above the plot: the dialog grows by its height.
     setFixedSize(dx(374), dy(230) + 40);
     for (std::size_t q = 0; q < 4; ++q) {
@@ -103,12 +100,12 @@ CDynFileCompareDlg::CDynFileCompareDlg(const CardRecord& predicted, const CardRe
 
     auto* menuBar = new QMenuBar(this);
     QMenu* fileMenu = menuBar->addMenu(QStringLiteral("&File"));
-    QAction* print = fileMenu->addAction(text(320));
+    QAction* print = fileMenu->addAction(base::uiText(320));
     print->setObjectName(QStringLiteral("print"));
-    QAction* preview = fileMenu->addAction(text(365));
+    QAction* preview = fileMenu->addAction(base::uiText(365));
     preview->setObjectName(QStringLiteral("printPreview"));
     fileMenu->addSeparator();
-    QAction* exit = fileMenu->addAction(text(141));
+    QAction* exit = fileMenu->addAction(base::uiText(141));
     exit->setObjectName(QStringLiteral("exit"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -158,7 +155,7 @@ units::CDataObject* CDynFileCompareDlg::addObject(const std::string& name, doubl
 }
 
 void CDynFileCompareDlg::buildTable() {
-    m_loadLines = new QCheckBox(text(359), this);
+    m_loadLines = new QCheckBox(base::uiText(359), this);
     m_loadLines->setObjectName(QStringLiteral("loadLines"));
     m_loadLines->setGeometry(dx(10), dy(119) + 22, dx(111), dy(10) + 4);
     m_loadLines->setChecked(false);
@@ -176,7 +173,7 @@ void CDynFileCompareDlg::buildTable() {
     for (int q = 0; q < 4; ++q) {
         const auto slot = static_cast<std::size_t>(q);
         const int y = top + dy(146 + 16 * kScreenPosition[q]);
-        auto* label = new QLabel(text(kRowLabels[q]), this);
+        auto* label = new QLabel(base::uiText(kRowLabels[q]), this);
         label->setGeometry(dx(11), y, dx(125) - 44 - dx(11), dy(8) + 4);
         std::array<units::CDataObject*, 3> objects{};
         for (std::size_t c = 0; c < 3; ++c) {
@@ -203,14 +200,13 @@ void CDynFileCompareDlg::buildTable() {
         percent->setObjectName(QStringLiteral("percent%1").arg(1225 + q));
         percent->setGeometry(dx(311), y, dx(34), dy(8) + 4);
         percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        percent->setText(
-            QString::fromStdString(percentText(m_comparison.values[slot].percentDifference)));
+        percent->setText(base::toQString(percentText(m_comparison.values[slot].percentDifference)));
         m_percentLabels[slot] = percent;
         auto* sign = new QLabel(QStringLiteral("%"), this);
         sign->setGeometry(dx(353), y, dx(10), dy(8) + 4);
     }
 
-    m_close = new QPushButton(text(353), this);
+    m_close = new QPushButton(base::uiText(353), this);
     m_close->setObjectName(QStringLiteral("close"));
     m_close->setGeometry(dx(317), top + dy(209) + 4, dx(50), dy(14));
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,5 @@
 #include "app/window/results_text.h"
 
-
 #include <limits>
 
 #include <gtest/gtest.h>

@@ -1,7 +1,10 @@
 #include "base/language.h"
 
 #include "base/string_table.h"
+#include "units/data_object.h"
 #include "units/typed_number.h"
+#include "units/user_notifier.h"
+#include "units/validation_info.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,52 @@ TEST(Language, TypedNumbersAreReadAndRefusedInTheLanguage) {
     EXPECT_EQ(units::TypedNumberRefusal(units::ReadTypedNumber("x"), "Depth", "x")
                   .rfind("Depth: \"x\" is not a number.", 0),
               0u);
+}
+
+TEST(Language, DataObjectRefusalsAreToldInTheLanguage) {
+    const units::TypedNumberMessages builtIn;
+    const base::StringTable& table = base::StringTable::builtIn();
+    const std::pair<const std::string*, int> texts[] = {
+        {&builtIn.notNumeric, 5640},       {&builtIn.rangePrefix, 5641},
+        {&builtIn.greaterThan, 5642},      {&builtIn.atLeast, 5643},
+        {&builtIn.lessThan, 5644},         {&builtIn.atMost, 5645},
+        {&builtIn.rangeJoin, 5646},        {&builtIn.validationError, 5647},
+        {&builtIn.validationWarning, 5648}};
+    for (const auto& [text, id] : texts) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(*text, table.text(id, base::kEnglish));
+        EXPECT_NE(table.text(id, base::kSpanish), table.text(id, base::kEnglish));
+    }
+
+    double count = 0.0;
+    units::CDataObject object;
+    object.SetDescription("Cuenta");
+    object.InitValue(&count);
+    object.SetRange(1.0, 10.0, units::kLimitError);
+    struct Captions : units::UserNotifier {
+        std::string last;
+        void ShowMessage(const std::string& caption, const std::string&) override {
+            last = caption;
+        }
+        void Beep() override {}
+    } notifier;
+    units::UserNotifier* const previous = units::GetUserNotifier();
+    units::SetUserNotifier(&notifier);
+    const std::string& caption = notifier.last;
+    base::setCurrentLanguage(base::kSpanish);
+    std::string out;
+    EXPECT_FALSE(object.Validate("12a", false, false, &out));
+    EXPECT_EQ(out, "El valor de Cuenta solo puede contener caracteres numéricos.");
+    EXPECT_FALSE(object.Validate("20", true, false, &out));
+    EXPECT_EQ(out, "El valor de 'Cuenta' debe ser mayor o igual que 1 y menor o igual que 10.");
+    EXPECT_EQ(caption, "Error de validación");
+    base::setCurrentLanguage(base::kEnglish);
+    EXPECT_FALSE(object.Validate("0", true, false, &out));
+    EXPECT_EQ(out,
+              "The value for 'Cuenta' should be greater than or equal to 1 and less than or "
+              "equal to 10.");
+    EXPECT_EQ(caption, "Validation Error");
+    units::SetUserNotifier(previous);
 }
 
 }  // namespace

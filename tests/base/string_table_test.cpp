@@ -20,9 +20,9 @@ const std::set<int> kSameInBothLanguages = {149, 172, 175, 190, 193, 194, 196, 2
                                             266, 315, 327, 334, 338, 176, 179, 181, 207, 364};
 
 std::vector<std::string> placeholders(const std::string& text) {
-    static const std::regex spec("%[-+#0]*[0-9]*(\\.[0-9]+)?[sdfegx%]");
+    static const std::regex placeholder("%[-+#0]*[0-9]*(\\.[0-9]+)?[sdfegx%]");
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), spec);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
          it != std::sregex_iterator(); ++it) {
         found.push_back(it->str());
     }

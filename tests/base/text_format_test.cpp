@@ -35,6 +35,13 @@ TEST(FormatText, FillsThePlaceholdersOfTheTable) {
         {"not_a_spec",    "100% sure %", {}, "100% sure %"},
         {"nan",           "%0.1f", {nan}, "nan"},
         {"nan_integer",   "%d", {nan}, "0"},
+        {"no_hex",        "%x and %s", {"y"}, "%x and y"},
+        {"no_alt_form",   "%#.0f %s", {"y"}, "%#.0f y"},
+        {"padded",        "[%+08.2f|%-6d]", {-3.14159, 42}, "[-0003.14|42    ]"},
+        {"calculator",    "%s must be a number between %0.3f and %0.3f %s, inclusive.",
+                          {"Water Cut", 0.0, 100.0, "%"},
+                          "Water Cut must be a number between 0.000 and 100.000 %, inclusive."},
+        {"percent_sign",  "%.2f%% of %s", {12.345, "rate"}, "12.35% of rate"},
     };
     // clang-format on
     for (const FormatCase& c : cases) {

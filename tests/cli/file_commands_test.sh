@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end checks of the design file commands of zelk-cli: exit statuses, one-line messages,
 # and that converting a design changes none of its results.
-#   cli_file_commands_test.sh ZELK_CLI DATA_DIR
+#   file_commands_test.sh ZELK_CLI DATA_DIR
 set -uo pipefail
 cli="$1"
 data="$2"

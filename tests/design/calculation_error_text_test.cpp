@@ -13,10 +13,12 @@ namespace {
 
 TEST(CalculationErrorText, CodesShowTheirTableTextOtherwiseTheMessage) {
     base::setCurrentLanguage(base::kEnglish);
-    EXPECT_EQ(design::calculationErrorText(2, "engine text", 0, 0), "Invalid taper size specified.");
+    EXPECT_EQ(design::calculationErrorText(2, "engine text", 0, 0),
+              "Invalid taper size specified.");
     EXPECT_EQ(design::calculationErrorText(8, "engine text", 0, 0), "Invalid unit type specified.");
-    EXPECT_EQ(design::calculationErrorText(1, "Pump Depth must be between 100 and 20,000 ft.", 0, 0),
-              "Pump Depth must be between 100 and 20,000 ft.");
+    EXPECT_EQ(
+        design::calculationErrorText(1, "Pump Depth must be between 100 and 20,000 ft.", 0, 0),
+        "Pump Depth must be between 100 and 20,000 ft.");
     EXPECT_EQ(design::calculationErrorText(12, "target not reached", 1, 2), "target not reached");
     EXPECT_EQ(design::calculationErrorText(11, "", 250.456, 180.0).substr(0, 55),
               "The Calculated Pump Rate of 250.46 bbl/day exceeds the ");
@@ -50,6 +52,20 @@ TEST(CalculationErrorText, RefusalsNoWellCanHaveAreToldInTheUsersLanguage) {
         base::setCurrentLanguage(base::kEnglish);
         EXPECT_EQ(design::calculationErrorText(e),
                   "Pump Diameter must be a number greater than 0 in.");
+    }
+    // The sinker bar refusal: both texts in the user's language around the engine's limit.
+    c = ZelkEngine::CalculationCase();
+    c.Settings.SinkerWeight = 3001;
+    try {
+        ZelkEngine::Calculate(c);
+        FAIL() << "calculated a sinker bar weight above the limit";
+    } catch (const ZelkEngine::ZelkCalculatorException& e) {
+        base::setCurrentLanguage(base::kSpanish);
+        EXPECT_EQ(design::calculationErrorText(e),
+                  "Ingrese un valor de Peso de Barras de Peso entre 0 y 3000.  Los pozos más "
+                  "profundos admiten más peso de barras; los someros deben llevar menos.");
+        base::setCurrentLanguage(base::kEnglish);
+        EXPECT_EQ(design::calculationErrorText(e), e.message());
     }
     // An exception without an identifier keeps its own message.
     EXPECT_EQ(design::calculationErrorText(ZelkEngine::ZelkCalculatorException(1, "own text")),

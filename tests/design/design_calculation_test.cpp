@@ -172,4 +172,60 @@ TEST(DesignCalculation, FailuresSayWhereTheyStopped) {
     EXPECT_EQ(outcome.m_engineError->code(), 9);
 }
 
+// The window's progress over a whole Calculate: ten engine runs (five passes, a slippage run
+// before each) estimated together, their work added up as they go, and the results those of
+// the plain engine runs.
+TEST(DesignCalculation, OneProgressCoversEveryEngineRun) {
+    DesignCase d = newDesign();
+    d.m_useSlippageCalculator = true;
+    d.m_calculationType = 1;
+    d.m_targetRate = 150.0;
+    design::CalculationRequest request;
+    request.m_design = d;
+    const double oneRun =
+        ZelkEngine::EstimateWork(design::BuildCalculationCase(d, request.m_options)).ElementSteps();
+    const double estimated = design::EstimateCalculationWork(request);
+    EXPECT_EQ(estimated, 10 * oneRun);
+    DesignCase plain = newDesign();
+    request.m_design = plain;
+    EXPECT_EQ(design::EstimateCalculationWork(request),
+              ZelkEngine::EstimateWork(design::BuildCalculationCase(plain, request.m_options))
+                  .ElementSteps());
+
+    request.m_design = d;
+    std::vector<ZelkEngine::CalculationProgress> seen;
+    int runs = 0;
+    double workOfRuns = 0.0;
+    request.m_engine = design::RunWithOverallProgress(
+        [&](CalculationCase& c, const ZelkEngine::ProgressFunction& progress) {
+            ++runs;
+            double last = 0.0;
+            ZelkEngine::Calculate(c, [&](const ZelkEngine::CalculationProgress& p) {
+                last = p.done;
+                return progress(p);
+            });
+            workOfRuns += last;
+        },
+        [&](const ZelkEngine::CalculationProgress& whole) {
+            seen.push_back(whole);
+            return true;
+        },
+        estimated);
+    const design::CalculationOutcome outcome = design::CalculateDesign(request);
+    ASSERT_TRUE(outcome.Succeeded());
+    EXPECT_EQ(runs, 10);
+    ASSERT_FALSE(seen.empty());
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_GE(seen[i].done, seen[i - 1].done);
+        EXPECT_GE(seen[i].estimated, estimated);
+        EXPECT_GE(seen[i].estimated, seen[i].done);
+    }
+    EXPECT_EQ(seen.back().done, workOfRuns);
+
+    CountingRequest plainRuns(d);
+    const design::CalculationOutcome unwatched = design::CalculateDesign(plainRuns.request);
+    EXPECT_EQ(outcome.m_calculation.Results.PPRL, unwatched.m_calculation.Results.PPRL);
+    EXPECT_EQ(outcome.m_design.m_strokeRate, unwatched.m_design.m_strokeRate);
+}
+
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "engine/calculation_case.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -40,12 +42,25 @@ TEST_P(Validation, FirstFailingCheckWritesItsMessage) {
     CalculationCase c;
     row.change(c);
     std::string message = "untouched";
-    const bool ok = ValidateInputs(c, message);
+    std::int32_t textId = -1;
+    const bool ok = ValidateInputs(c, message, textId);
     if (row.message.empty()) {
         EXPECT_TRUE(ok) << message;
+        EXPECT_EQ(textId, 0);
     } else {
         EXPECT_FALSE(ok);
         EXPECT_EQ(message, row.message);
+        // Every refusal names the table text that tells it in the user's language: the
+        // identifier's English text is the message itself (the sinker bar one carries a number).
+        if (textId == kSinkerBarWeightTextId) {
+            EXPECT_EQ(message.rfind(kSinkerBarWeightHead, 0), 0U);
+        } else {
+            const auto* text =
+                std::find_if(std::begin(kValidationTexts), std::end(kValidationTexts),
+                             [&](const ValidationText& t) { return t.id == textId; });
+            ASSERT_NE(text, std::end(kValidationTexts)) << "no identifier for: " << message;
+            EXPECT_EQ(message, text->english);
+        }
     }
 }
 
@@ -212,11 +227,12 @@ TEST(Validation, RefusalsNoWellCanHaveCarryTheirStringTableIdentifier) {
     EXPECT_FALSE(ValidateInputs(c, message, textId));
     EXPECT_EQ(textId, kPumpDiameterNotPositive.id);
     EXPECT_EQ(message, kPumpDiameterNotPositive.english);
-    // Checks told in English only carry none.
+    // The sinker bar refusal names its first text and writes the limit between the two.
     c = CalculationCase();
-    c.Inputs.Depth = 50;
+    c.Settings.SinkerWeight = 3001;
     EXPECT_FALSE(ValidateInputs(c, message, textId));
-    EXPECT_EQ(textId, 0);
+    EXPECT_EQ(textId, kSinkerBarWeightTextId);
+    EXPECT_EQ(message, std::string(kSinkerBarWeightHead) + "3000" + kSinkerBarWeightTail);
     c = CalculationCase();
     EXPECT_TRUE(ValidateInputs(c, message, textId));
     EXPECT_EQ(textId, 0);

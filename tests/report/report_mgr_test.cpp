@@ -241,8 +241,8 @@ TEST(AnchoredTubingReportMgrTest, DepthListWritesEveryPoint) {
 
 // Every depth of a long list is on a page, in order, inside its box and above the footer.
 TEST(AnchoredTubingReportMgrTest, LongDepthListsGoOnOverFurtherPages) {
-    for (std::size_t count : {std::size_t{3}, std::size_t{20}, std::size_t{21}, std::size_t{700},
-                              std::size_t{2000}}) {
+    for (std::size_t count :
+         {std::size_t{3}, std::size_t{20}, std::size_t{21}, std::size_t{700}, std::size_t{2000}}) {
         SCOPED_TRACE(count);
         std::vector<double> depths;
         for (std::size_t i = 0; i < count; ++i) {
@@ -270,7 +270,8 @@ TEST(AnchoredTubingReportMgrTest, LongDepthListsGoOnOverFurtherPages) {
             // The estimated height of the lines at the body size fits the box, which ends
             // above the footer rule.
             const std::string& text = data->GetLeftText();
-            const double lines = 1.0 + static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+            const double lines =
+                1.0 + static_cast<double>(std::count(text.begin(), text.end(), '\n'));
             EXPECT_LE(data->GetBodyFontSize() * (lines * 1.5419269800186157 + 0.13177065551280975) /
                           100.0,
                       data->GetRect().h);

@@ -299,7 +299,7 @@ TEST_F(DataObject, NoUnitBindingUsesGeneralFormatAndNoSymbol) {
     object.SetMaximum(10.0, kLimitError);
     std::string out;
     EXPECT_FALSE(object.Validate("11", false, false, &out));
-    EXPECT_EQ(out, "The value for 'Count' should be less than or equal to 10 .");
+    EXPECT_EQ(out, "The value for 'Count' should be less than or equal to 10.");
 }
 
 TEST_F(DataObject, UnknownCategoryIsCreatedWithTheUnit) {

@@ -5,9 +5,9 @@
 #include "app/qt/design_input_panel.h"
 #include "app/qt/main_menu.h"
 #include "app/qt/main_window/design_inputs.h"
-#include "app/qt/message_service.h"
-#include "app/qt/ui_text.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/qt/message_service.h"
+#include "base/qt/qt_text.h"
 #include "base/string_table.h"
 #include "calculators/calculator_texts.h"
 #include "calculators/display_unit.h"
@@ -121,9 +121,10 @@ void CalculatorLinks::openSlippageCalculator() {
     try {
         app::runCalculation(run);
     } catch (const ZelkEngine::ZelkCalculatorException& e) {
-        MessageService::show(
-            &m_window, uiText(366) + QLatin1Char('\n') + toQString(design::calculationErrorText(e)),
-            uiText(238), MessageService::Icon::Stop);
+        base::MessageService::show(&m_window,
+                                   base::uiText(366) + QLatin1Char('\n') +
+                                       base::toQString(design::calculationErrorText(e)),
+                                   base::uiText(238), base::MessageService::Icon::Stop);
         setLink(CalculatorLink::kSlippage, isOn(CalculatorLink::kSlippage));
         return;
     }
@@ -139,7 +140,8 @@ void CalculatorLinks::openSlippageCalculator() {
     design.m_clearance = dialog.GetInputs().m_clearance;
     design.m_fluidViscosity = dialog.GetInputs().m_fluidViscosity;
     design.m_plungerLength = dialog.GetInputs().m_plungerLength;
-    m_panel.pumpEfficiency->setText(toQString(design::PumpEfficiencyText(dialog.GetEfficiency())));
+    m_panel.pumpEfficiency->setText(
+        base::toQString(design::PumpEfficiencyText(dialog.GetEfficiency())));
     setLink(CalculatorLink::kSlippage, true);
     if (m_window.hasResults()) {
         m_window.calculate();
@@ -155,7 +157,8 @@ void CalculatorLinks::sinkerBarUpdate() {
     const design::SinkerBarUpdate update =
         design::ComputeSinkerBarUpdate(d, gravityUnit, calc::CalculatorTexts::FromStringTable());
     if (update.m_warning) {
-        m_inputs.showOrHold(toQString(*update.m_warning), QString(), MessageService::Icon::None);
+        m_inputs.showOrHold(base::toQString(*update.m_warning), QString(),
+                            base::MessageService::Icon::None);
     }
     if (isOn(CalculatorLink::kSinkerBar) && update.m_sinkerBarWeight) {
         m_inputs.design().m_sinkerBarWeight = *update.m_sinkerBarWeight;
@@ -171,13 +174,13 @@ bool CalculatorLinks::slippageUpdate() {
         m_inputs.designFromControls(), m_window.options(), app::runCalculation);
     if (update.m_error) {
         const ZelkEngine::ZelkCalculatorException& e = *update.m_error;
-        m_inputs.showOrHold(
-            uiText(366) + QLatin1Char('\n') + toQString(design::calculationErrorText(e)),
-            uiText(238), MessageService::Icon::Stop);
+        m_inputs.showOrHold(base::uiText(366) + QLatin1Char('\n') +
+                                base::toQString(design::calculationErrorText(e)),
+                            base::uiText(238), base::MessageService::Icon::Stop);
         return false;
     }
     m_panel.pumpEfficiency->setText(
-        toQString(design::PumpEfficiencyText(update.m_result.m_efficiency)));
+        base::toQString(design::PumpEfficiencyText(update.m_result.m_efficiency)));
     setLink(CalculatorLink::kSlippage, true);
     return update.Succeeded();
 }
@@ -205,7 +208,7 @@ void CalculatorLinks::onSlippageInputEdited(units::CExEdit* edit, const QString&
 }
 
 void CalculatorLinks::onStrokeRateLeft() {
-    const double strokeRate = units::TypedValue(fromQString(m_panel.strokeRate->text()));
+    const double strokeRate = units::TypedValue(base::fromQString(m_panel.strokeRate->text()));
     if (strokeRate > 0.0 && strokeRate < 100.0) {
         m_inputs.commitControls(false);
         slippageUpdate();
@@ -214,7 +217,8 @@ void CalculatorLinks::onStrokeRateLeft() {
     // The slippage grows with the stroke rate; without a usable one a linked efficiency
     // cannot follow it.
     if (isOn(CalculatorLink::kSlippage)) {
-        MessageService::show(&m_window, uiFormat(344, {base::loadString(126), 0.0, "SPM"}));
+        base::MessageService::show(&m_window,
+                                   base::uiFormat(344, {base::loadString(126), 0.0, "SPM"}));
     }
 }
 

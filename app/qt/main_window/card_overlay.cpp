@@ -2,10 +2,10 @@
 
 #include "app/qt/main_window/design_inputs.h"
 #include "app/qt/main_window/results_view.h"
-#include "app/qt/message_service.h"
 #include "app/qt/results_panel.h"
-#include "app/qt/ui_text.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/qt/message_service.h"
+#include "base/qt/qt_text.h"
 #include "design/calculation_error_text.h"
 #include "diagnostic/diagnose.h"
 #include "diagnostic/qt/diagnostic_dlg.h"
@@ -116,21 +116,22 @@ bool CardOverlay::overlay(const QString& path) {
     }
     const QString name = QFileInfo(path).fileName();
     std::string error;
-    const std::optional<files::DynFile> read = files::readDynFile(fromQString(path), &error);
+    const std::optional<files::DynFile> read = files::readDynFile(base::fromQString(path), &error);
     if (!read) {
-        MessageService::show(&m_window, uiFormat(5236, {fromQString(name), error}), QString(),
-                             MessageService::Icon::Warning);
+        base::MessageService::show(&m_window,
+                                   base::uiFormat(5236, {base::fromQString(name), error}),
+                                   QString(), base::MessageService::Icon::Warning);
         return false;
     }
     if (!hasUsablePoint(read->card.positions, read->card.loads)) {
-        MessageService::show(&m_window, uiFormat(5237, {fromQString(name)}), QString(),
-                             MessageService::Icon::Warning);
+        base::MessageService::show(&m_window, base::uiFormat(5237, {base::fromQString(name)}),
+                                   QString(), base::MessageService::Icon::Warning);
         return false;
     }
     m_importedCard = read->card;
     m_positions = read->card.positions;
     m_loads = read->card.loads;
-    m_name = fromQString(name);
+    m_name = base::fromQString(name);
     m_hasOverlay = true;
     // A diagnosis belongs to the card it was made of.
     m_hasDiagnosis = false;
@@ -237,8 +238,8 @@ bool CardOverlay::diagnose() {
         QWidget* parent = &m_window;
         const bool given = strokeRateAsker() ? strokeRateAsker()(parent, rate) : [parent, &rate]() {
             bool ok = false;
-            rate = QInputDialog::getDouble(parent, uiText(5423), uiText(5422), rate, 0.01, 100.0, 2,
-                                           &ok);
+            rate = QInputDialog::getDouble(parent, base::uiText(5423), base::uiText(5422), rate,
+                                           0.01, 100.0, 2, &ok);
             return ok;
         }();
         if (!given) {
@@ -253,12 +254,13 @@ bool CardOverlay::diagnose() {
     try {
         result = diagnostic::DiagnoseCase(inputs.m_design, inputs.m_card, {});
     } catch (const diagnostic::DiagnosticError& e) {
-        MessageService::show(&m_window, uiFormat(5424, {m_name, report::DiagnosticErrorText(e)}),
-                             QString(), MessageService::Icon::Warning);
+        base::MessageService::show(&m_window,
+                                   base::uiFormat(5424, {m_name, report::DiagnosticErrorText(e)}),
+                                   QString(), base::MessageService::Icon::Warning);
         return false;
     } catch (const ZelkEngine::ZelkCalculatorException& e) {
-        MessageService::show(&m_window, toQString(design::calculationErrorText(e)), uiText(238),
-                             MessageService::Icon::Stop);
+        base::MessageService::show(&m_window, base::toQString(design::calculationErrorText(e)),
+                                   base::uiText(238), base::MessageService::Icon::Stop);
         return false;
     }
     auto keep = [this](const diagnostic::DiagnosticResult& diagnosed) {

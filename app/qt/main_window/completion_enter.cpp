@@ -66,16 +66,16 @@ bool CompletionEnter::eventFilter(QObject* watched, QEvent* event) {
     if (listShown) {
         // The list's own handling puts the chosen entry into the edit; the action follows it.
         const QModelIndex current = completer->popup()->currentIndex();
-        const QString chosen = current.isValid() ? current.data().toString()
-                                                 : completer->currentCompletion();
+        const QString chosen =
+            current.isValid() ? current.data().toString() : completer->currentCompletion();
         completer->popup()->hide();
         if (!chosen.isEmpty()) {
             edit->setText(chosen);
         }
     } else if (completer != nullptr) {
         // An inline completion shows the rest of the entry selected after the typed part.
-        const QString typed = edit->hasSelectedText() ? edit->text().left(edit->selectionStart())
-                                                      : edit->text();
+        const QString typed =
+            edit->hasSelectedText() ? edit->text().left(edit->selectionStart()) : edit->text();
         completer->setCompletionPrefix(typed);
         const QString completion = completer->currentCompletion();
         if (!typed.isEmpty() && completion.startsWith(typed, Qt::CaseInsensitive)) {

@@ -2,11 +2,12 @@
 
 #include "app/qt/design_input_panel.h"
 #include "app/qt/main_window/design_inputs.h"
-#include "app/qt/message_service.h"
-#include "app/qt/ui_text.h"
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/qt/message_service.h"
+#include "base/qt/qt_text.h"
 #include "base/string_table.h"
+#include "base/text_format.h"
 #include "base/zelk_options.h"
 #include "files/design_file.h"
 #include "files/design_units.h"
@@ -37,11 +38,11 @@ DesignFiles::DesignFiles(CZelkDlg& window, CZelkApp& application, DesignInputs& 
     : m_window(window), m_app(application), m_inputs(inputs), m_panel(panel) {}
 
 QString DesignFiles::designFilter() {
-    return uiText(5606) + QStringLiteral(";;") + uiText(5609);
+    return base::uiText(5606) + QStringLiteral(";;") + base::uiText(5609);
 }
 
 QString DesignFiles::displayName() const {
-    return m_currentPath.isEmpty() ? uiText(5605) : QFileInfo(m_currentPath).fileName();
+    return m_currentPath.isEmpty() ? base::uiText(5605) : QFileInfo(m_currentPath).fileName();
 }
 
 void DesignFiles::chooseAndOpen() {
@@ -90,16 +91,17 @@ bool DesignFiles::chooseAndSaveAs() {
 bool DesignFiles::read(const QString& path, bool calculateAfter) {
     ZelkEngine::DesignCase design;
     base::ZelkOptions options = base::ZelkOptions::Load(m_app.preferences());
-    const files::OpenResult result = files::OpenDesignFile(fromQString(path), design, options);
+    const files::OpenResult result =
+        files::OpenDesignFile(base::fromQString(path), design, options);
     if (!result.ok()) {
         // A file that cannot be read leaves the window as it was, and the user learns why: a
         // refused value in the user's language, with its line and key.
         const std::string message =
             result.textId != 0
-                ? units::FillTextArguments(base::loadString(result.textId), result.textArguments)
+                ? base::formatText(base::loadString(result.textId), result.textArguments)
                 : result.message;
-        MessageService::show(&m_window, toQString(message), uiText(238),
-                             MessageService::Icon::Warning);
+        base::MessageService::show(&m_window, base::toQString(message), base::uiText(238),
+                                   base::MessageService::Icon::Warning);
         return false;
     }
     m_window.setOptions(options.RoundedForRun());
@@ -125,11 +127,11 @@ bool DesignFiles::save(const QString& path) {
         design = files::DesignInDisplayUnits(design, *catalogue);
     }
     const files::SaveResult result =
-        files::SaveDesignFile(fromQString(path), design, m_window.options());
+        files::SaveDesignFile(base::fromQString(path), design, m_window.options());
     if (result.readOnly) {
-        const QMessageBox::StandardButton answer = MessageService::show(
-            &m_window, uiFormat(5250, {fromQString(QFileInfo(path).fileName())}), QString(),
-            MessageService::Icon::Question, QMessageBox::Yes | QMessageBox::No);
+        const QMessageBox::StandardButton answer = base::MessageService::show(
+            &m_window, base::uiFormat(5250, {base::fromQString(QFileInfo(path).fileName())}),
+            QString(), base::MessageService::Icon::Question, QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes) {
             return false;
         }
@@ -137,8 +139,8 @@ bool DesignFiles::save(const QString& path) {
         return !other.isEmpty() && save(other);
     }
     if (!result.ok) {
-        MessageService::show(&m_window, toQString(result.message), uiText(238),
-                             MessageService::Icon::Stop);
+        base::MessageService::show(&m_window, base::toQString(result.message), base::uiText(238),
+                                   base::MessageService::Icon::Stop);
         return false;
     }
     m_currentPath = path;

@@ -2,10 +2,11 @@
 
 #include "app/qt/calculate_button.h"
 #include "app/qt/design_input_panel.h"
-#include "app/qt/ui_text.h"
+#include "base/qt/qt_text.h"
 #include "base/string_table.h"
 #include "base/text_format.h"
 #include "base/zelk_options.h"
+#include "calculators/tubing_row_text.h"
 #include "design/design_calculation.h"
 #include "engine/tubing_table.h"
 #include "units/control_manager.h"
@@ -41,21 +42,16 @@ std::string numberText(double value) {
 }
 
 double number(const QString& text) {
-    return units::TypedValue(fromQString(text));
+    return units::TypedValue(base::fromQString(text));
 }
 
 // A rod number that is not one whole number is no rod number: 0, which the engine refuses by
 // name; the check before Calculate has already said what is wrong with the text.
 std::int32_t rodNumber(const QString& text) {
-    const units::TypedNumber number = units::ReadTypedInteger(
-        fromQString(text), 0.0, static_cast<double>(std::numeric_limits<std::int32_t>::max()));
+    const units::TypedNumber number =
+        units::ReadTypedInteger(base::fromQString(text), 0.0,
+                                static_cast<double>(std::numeric_limits<std::int32_t>::max()));
     return number.isNumber() ? static_cast<std::int32_t>(number.value) : 0;
-}
-
-QString tubingRowText(const ZelkEngine::TubingSize& row) {
-    return toQString(
-        base::formatText("%.3f\" (%.2f lb/ft) %.3f\" ID",
-                         {row.m_outerDiameter, row.m_nominalWeight, row.m_innerDiameter}));
 }
 
 std::vector<double> range(double first, double last, double step) {
@@ -156,7 +152,7 @@ void DesignInputs::bindControls(const QObject& owner) {
 
     in->tubingSize->clear();
     for (const ZelkEngine::TubingSize& row : ZelkEngine::TubingSizes()) {
-        in->tubingSize->addItem(tubingRowText(row));
+        in->tubingSize->addItem(base::toQString(calc::TubingRowText(row)));
     }
 }
 
@@ -205,8 +201,8 @@ void DesignInputs::applyUnitSystem(int index, units::PreferencesStore& preferenc
 void DesignInputs::fillFromDesign(const ZelkEngine::DesignCase& design) {
     DesignInputPanel* in = &m_panel;
     m_design = design;
-    in->title->setText(toQString(design.m_title));
-    const int unitIndex = in->unitType->findText(toQString(design.m_unitTypeName));
+    in->title->setText(base::toQString(design.m_title));
+    const int unitIndex = in->unitType->findText(base::toQString(design.m_unitTypeName));
     in->unitType->setCurrentIndex(unitIndex >= 0 ? unitIndex : 0);
     const std::optional<std::int32_t> row =
         ZelkEngine::FindTubingRow(design.m_tubingOD, design.m_tubingWeight, design.m_tubingID);
@@ -219,14 +215,14 @@ void DesignInputs::fillFromDesign(const ZelkEngine::DesignCase& design) {
         in->showRodType(m_rodType);
     }
     in->rodNumber->setEditText(QString::number(design.m_rodNumber));
-    in->rodGrade->setEditText(toQString(design.m_rodGrade));
-    in->percentFiberglass->setEditText(toQString(numberText(design.m_fiberglassPercent)));
-    in->dampingFactor->setText(toQString(numberText(design.m_dampingFactor)));
-    in->unitEfficiency->setText(toQString(numberText(design.m_unitEfficiency)));
-    in->pumpEfficiency->setText(toQString(numberText(design.m_pumpEfficiency)));
+    in->rodGrade->setEditText(base::toQString(design.m_rodGrade));
+    in->percentFiberglass->setEditText(base::toQString(numberText(design.m_fiberglassPercent)));
+    in->dampingFactor->setText(base::toQString(numberText(design.m_dampingFactor)));
+    in->unitEfficiency->setText(base::toQString(numberText(design.m_unitEfficiency)));
+    in->pumpEfficiency->setText(base::toQString(numberText(design.m_pumpEfficiency)));
     in->enablePressureSource(design.m_pumpIntakePressureEntered ? 0 : 1);
     in->enableCalculateFrom(design.m_calculationType == 1 ? 1 : 0);
-    in->strokeRate->setText(toQString(numberText(design.m_strokeRate)));
+    in->strokeRate->setText(base::toQString(numberText(design.m_strokeRate)));
 }
 
 void DesignInputs::applyNewDesignDefaults(const base::ZelkOptions& o) {
@@ -234,11 +230,12 @@ void DesignInputs::applyNewDesignDefaults(const base::ZelkOptions& o) {
     m_design.m_fluidSpecificGravity = o.defaultFluidSpecificGravity;
     m_design.m_tubingPressure = o.defaultTubingPressure;
     m_design.m_casingPressure = o.defaultCasingPressure;
-    m_panel.dampingFactor->setText(toQString(base::formatText("%0.2f", {o.defaultDampingFactor})));
+    m_panel.dampingFactor->setText(
+        base::toQString(base::formatText("%0.2f", {o.defaultDampingFactor})));
     m_panel.unitEfficiency->setText(
-        toQString(base::formatText("%0.2f", {o.defaultUnitEfficiency})));
+        base::toQString(base::formatText("%0.2f", {o.defaultUnitEfficiency})));
     m_panel.pumpEfficiency->setText(
-        toQString(base::formatText("%0.2f", {o.defaultPumpEfficiency})));
+        base::toQString(base::formatText("%0.2f", {o.defaultPumpEfficiency})));
     refreshControls();
 }
 
@@ -246,8 +243,8 @@ ZelkEngine::DesignCase DesignInputs::designFromControls() {
     commitControls(false);
     DesignInputPanel* in = &m_panel;
     ZelkEngine::DesignCase d = m_design;
-    d.m_title = fromQString(in->title->text());
-    d.m_unitTypeName = fromQString(in->unitType->currentText());
+    d.m_title = base::fromQString(in->title->text());
+    d.m_unitTypeName = base::fromQString(in->unitType->currentText());
     const std::vector<ZelkEngine::TubingSize>& rows = ZelkEngine::TubingSizes();
     const int row = in->tubingSize->currentIndex();
     if (row >= 0 && row < static_cast<int>(rows.size())) {
@@ -258,7 +255,7 @@ ZelkEngine::DesignCase DesignInputs::designFromControls() {
     d.m_anchoredTubing = in->anchoredTubing->isChecked();
     d.m_rodType = in->rodType();
     d.m_rodNumber = rodNumber(in->rodNumber->currentText());
-    d.m_rodGrade = fromQString(in->rodGrade->currentText());
+    d.m_rodGrade = base::fromQString(in->rodGrade->currentText());
     d.m_fiberglassPercent = number(in->percentFiberglass->currentText());
     d.m_dampingFactor = number(in->dampingFactor->text());
     d.m_unitEfficiency = number(in->unitEfficiency->text());
@@ -295,19 +292,20 @@ bool DesignInputs::passesPreCalculationCheck() {
     // check below reports bad values all at once.
     commitControls(false);
     // The text inputs as typed: one that is not one number is named as such.
-    std::vector<design::TypedText> typed = {{130, fromQString(m_panel.dampingFactor->text())},
-                                            {131, fromQString(m_panel.unitEfficiency->text())},
-                                            {132, fromQString(m_panel.pumpEfficiency->text())},
-                                            {126, fromQString(m_panel.strokeRate->text())}};
+    std::vector<design::TypedText> typed = {
+        {130, base::fromQString(m_panel.dampingFactor->text())},
+        {131, base::fromQString(m_panel.unitEfficiency->text())},
+        {132, base::fromQString(m_panel.pumpEfficiency->text())},
+        {126, base::fromQString(m_panel.strokeRate->text())}};
     if (m_panel.rodType() == 0) {
-        typed.push_back({165, fromQString(m_panel.rodNumber->currentText()), true});
+        typed.push_back({165, base::fromQString(m_panel.rodNumber->currentText()), true});
     } else {
-        typed.push_back({115, fromQString(m_panel.percentFiberglass->currentText())});
+        typed.push_back({115, base::fromQString(m_panel.percentFiberglass->currentText())});
     }
     const std::string problems = design::CheckBeforeCalculating(designFromControls(), {}, typed);
     if (!problems.empty()) {
-        MessageService::show(&m_window, toQString(problems), QString(),
-                             MessageService::Icon::Warning);
+        base::MessageService::show(&m_window, base::toQString(problems), QString(),
+                                   base::MessageService::Icon::Warning);
         return false;
     }
     return true;
@@ -327,7 +325,7 @@ void DesignInputs::commitWhileTyping(units::CExEdit* edit) {
     // Only what the text now says counts: "0" on the way to "0.95" has nothing left to say.
     m_heldMessages.clear();
     units::CDataObject* object = edit->GetDataObject();
-    const std::string typed = units::TrimBlanks(fromQString(edit->text()));
+    const std::string typed = units::TrimBlanks(base::fromQString(edit->text()));
     // A half-typed text the value cannot take, or none at all, leaves the last value standing
     // until the field is left.
     if (object != nullptr && edit->hasPendingEdit() && !typed.empty() &&
@@ -342,20 +340,20 @@ void DesignInputs::commitWhileTyping(units::CExEdit* edit) {
 }
 
 void DesignInputs::showOrHold(const QString& text, const QString& caption,
-                              MessageService::Icon icon) {
+                              base::MessageService::Icon icon) {
     if (m_typingIn != nullptr) {
         m_heldMessages.push_back({caption, text, icon});
     } else {
-        MessageService::show(&m_window, text, caption, icon);
+        base::MessageService::show(&m_window, text, caption, icon);
     }
 }
 
 void DesignInputs::showHeldMessages() {
     // Taken first: a box takes the focus, and the field it comes from may be left again.
-    const std::vector<MessageService::Message> held = std::move(m_heldMessages);
+    const std::vector<base::MessageService::Message> held = std::move(m_heldMessages);
     m_heldMessages.clear();
-    for (const MessageService::Message& message : held) {
-        MessageService::show(&m_window, message.text, message.caption, message.icon);
+    for (const base::MessageService::Message& message : held) {
+        base::MessageService::show(&m_window, message.text, message.caption, message.icon);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/qt/message_service.h"
+#include "base/qt/message_service.h"
 #include "engine/design_case.h"
 
 #include <memory>
@@ -75,7 +75,7 @@ public:
     void commitWhileTyping(units::CExEdit* edit);
     /// The updates that typing runs hold their messages until the field is left: a box that
     /// took the focus in the middle of "0.95" would swallow the keys still to come.
-    void showOrHold(const QString& text, const QString& caption, MessageService::Icon icon);
+    void showOrHold(const QString& text, const QString& caption, base::MessageService::Icon icon);
     void showHeldMessages();
     /// Drops the held messages and the bindings, before the window deletes its controls.
     void releaseControls();
@@ -111,7 +111,7 @@ private:
     int m_rodType = 0;
     // The edit the user is typing into: commits and refreshes leave its text alone.
     units::CExEdit* m_typingIn = nullptr;
-    std::vector<MessageService::Message> m_heldMessages;
+    std::vector<base::MessageService::Message> m_heldMessages;
 };
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #include "app/qt/main_window/recent_files.h"
 
-#include "app/qt/message_service.h"
-#include "app/qt/ui_text.h"
+#include "base/qt/message_service.h"
+#include "base/qt/qt_text.h"
 #include "units/preferences_store.h"
 
 #include <QAction>
@@ -31,7 +31,7 @@ QStringList RecentFiles::files() const {
     QStringList list;
     // A hand-edited list may hold blank lines, repeats or more than eight entries.
     for (const QString& line :
-         toQString(m_preferences.getString(kKey, std::string())).split(QLatin1Char('\n'))) {
+         base::toQString(m_preferences.getString(kKey, std::string())).split(QLatin1Char('\n'))) {
         const QString path = line.trimmed();
         if (!path.isEmpty() && !list.contains(path) && list.size() < kMaxFiles) {
             list << path;
@@ -41,7 +41,7 @@ QStringList RecentFiles::files() const {
 }
 
 void RecentFiles::store(const QStringList& list) {
-    m_preferences.setString(kKey, fromQString(list.join(QLatin1Char('\n'))));
+    m_preferences.setString(kKey, base::fromQString(list.join(QLatin1Char('\n'))));
     rebuildMenu();
 }
 
@@ -58,7 +58,7 @@ void RecentFiles::add(const QString& path) {
 
 void RecentFiles::rebuildMenu() {
     m_menu.clear();
-    m_menu.setTitle(uiText(5601));
+    m_menu.setTitle(base::uiText(5601));
     const QStringList list = files();
     for (int i = 0; i < list.size(); ++i) {
         // "&1 well.zlk", the whole path as the tip.
@@ -70,7 +70,7 @@ void RecentFiles::rebuildMenu() {
         connect(action, &QAction::triggered, this, [this, i] { openEntry(i); });
     }
     m_menu.addSeparator();
-    QAction* clear = m_menu.addAction(menuText(5612));
+    QAction* clear = m_menu.addAction(base::menuText(5612));
     clear->setObjectName(QStringLiteral("clearRecentFiles"));
     clear->setEnabled(!list.isEmpty());
     connect(clear, &QAction::triggered, this, [this] { store({}); });
@@ -86,8 +86,9 @@ void RecentFiles::openEntry(int index) {
     if (!QFileInfo(path).isFile()) {
         list.removeAt(index);
         store(list);
-        MessageService::show(m_window, uiFormat(5602, {fromQString(QDir::toNativeSeparators(path))}),
-                             QString(), MessageService::Icon::Warning);
+        base::MessageService::show(
+            m_window, base::uiFormat(5602, {base::fromQString(QDir::toNativeSeparators(path))}),
+            QString(), base::MessageService::Icon::Warning);
         return;
     }
     m_open(path);

@@ -4,16 +4,16 @@
 #include "app/qt/main_window/card_overlay.h"
 #include "app/qt/main_window/design_inputs.h"
 #include "app/qt/main_window/results_view.h"
-#include "app/qt/message_service.h"
 #include "app/qt/results_panel.h"
-#include "app/qt/ui_text.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/qt/message_service.h"
+#include "base/qt/qt_text.h"
+#include "base/string_table.h"
+#include "files/file_io.h"
 #include "report/qt/pdf_report_printer.h"
 #include "report/qt/qt_report_printer.h"
 #include "report/qt/reports_dlg.h"
 #include "report/results_csv.h"
-#include "files/file_io.h"
-#include "base/string_table.h"
 #include "report/sucker_rod_report_content.h"
 #include "report/sucker_rod_report_mgr.h"
 
@@ -68,7 +68,8 @@ void ReportCommands::print() {
     QPrinter printer(QPrinter::HighResolution);
     report::QtReportPrinter target(printer, &m_window);
     if (mgr->Print(target) == report::PrintResult::kFailed) {
-        MessageService::show(&m_window, uiText(5235), uiText(238), MessageService::Icon::Stop);
+        base::MessageService::show(&m_window, base::uiText(5235), base::uiText(238),
+                                   base::MessageService::Icon::Stop);
     }
     restorePlots();
 }
@@ -112,7 +113,8 @@ QString ReportCommands::proposedPdfName() const {
     if (title.isEmpty() && !m_window.designPath().isEmpty()) {
         title = QFileInfo(m_window.designPath()).completeBaseName();
     }
-    QString name = (title.isEmpty() ? QString() : title + QStringLiteral(" - ")) + uiText(383);
+    QString name =
+        (title.isEmpty() ? QString() : title + QStringLiteral(" - ")) + base::uiText(383);
     // Characters that no file system or a shell takes well in a name.
     for (QChar& c : name) {
         if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32) {
@@ -127,7 +129,7 @@ void ReportCommands::chooseAndExportPdf() {
         return;
     }
     const QString path = chooseExportPath(
-        proposedPdfName(), uiText(5607) + QStringLiteral(";;") + uiText(5609), "pdf");
+        proposedPdfName(), base::uiText(5607) + QStringLiteral(";;") + base::uiText(5609), "pdf");
     if (!path.isEmpty()) {
         exportPdf(path);
     }
@@ -141,7 +143,7 @@ void ReportCommands::chooseAndExportCsv() {
     name.chop(4);
     const QString path =
         chooseExportPath(name + QStringLiteral(".csv"),
-                         uiText(5608) + QStringLiteral(";;") + uiText(5609), "csv");
+                         base::uiText(5608) + QStringLiteral(";;") + base::uiText(5609), "csv");
     if (!path.isEmpty()) {
         exportCsv(path);
     }
@@ -149,15 +151,15 @@ void ReportCommands::chooseAndExportCsv() {
 
 bool ReportCommands::exportCsv(const QString& path) {
     const ZelkEngine::CalculationCase& shown = m_results.lastCalculation();
-    const std::string resultsPath = fromQString(path);
+    const std::string resultsPath = base::fromQString(path);
     for (const auto& [target, text] :
          {std::pair<std::string, std::string>{resultsPath, report::ResultsCsv(shown)},
           std::pair<std::string, std::string>{report::CurvesCsvPath(resultsPath),
                                               report::CurvesCsv(shown.Results)}}) {
         const files::WriteResult written = files::WriteFileAtomically(target, text);
         if (!written.ok()) {
-            MessageService::show(&m_window, toQString(written.message), uiText(238),
-                                 MessageService::Icon::Stop);
+            base::MessageService::show(&m_window, base::toQString(written.message),
+                                       base::uiText(238), base::MessageService::Icon::Stop);
             return false;
         }
     }
@@ -168,10 +170,11 @@ bool ReportCommands::exportPdf(const QString& path) {
     std::unique_ptr<report::CSuckerRodReportMgr> mgr = makeReport();
     mgr->PrepareAndBuild();
     std::string error;
-    const bool written = report::WriteReportPdf(mgr->GetReport(), fromQString(path), &error);
+    const bool written = report::WriteReportPdf(mgr->GetReport(), base::fromQString(path), &error);
     restorePlots();
     if (!written) {
-        MessageService::show(&m_window, toQString(error), uiText(238), MessageService::Icon::Stop);
+        base::MessageService::show(&m_window, base::toQString(error), base::uiText(238),
+                                   base::MessageService::Icon::Stop);
     }
     return written;
 }

@@ -6,11 +6,11 @@
 #include "app/qt/main_window/calculator_links.h"
 #include "app/qt/main_window/card_overlay.h"
 #include "app/qt/main_window/design_inputs.h"
-#include "app/qt/message_service.h"
 #include "app/qt/picture_panel.h"
 #include "app/qt/results_panel.h"
-#include "app/qt/ui_text.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/qt/message_service.h"
+#include "base/qt/qt_text.h"
 #include "base/text_format.h"
 #include "design/calculation_error_text.h"
 #include "design/case_builder.h"
@@ -34,7 +34,7 @@ namespace app {
 namespace {
 
 double number(const QString& text) {
-    return units::TypedValue(fromQString(text));
+    return units::TypedValue(base::fromQString(text));
 }
 
 // The whole calculation of the design, passes and slippage runs included, in the window's
@@ -46,29 +46,12 @@ design::CalculationOutcome calculateDesign(design::CalculationRequest request) {
         request.m_engine = runCalculation;
         return design::CalculateDesign(request);
     }
-    const ZelkEngine::DesignCase& d = request.m_design;
-    const int engineRuns =
-        design::CalculationPassCount(d.m_useSlippageCalculator, d.m_calculationType == 1,
-                                     !d.m_pumpIntakePressureEntered) *
-        (d.m_useSlippageCalculator ? 2 : 1);
-    const double estimated =
-        engineRuns *
-        ZelkEngine::EstimateWork(design::BuildCalculationCase(d, request.m_options)).ElementSteps();
+    const double estimated = design::EstimateCalculationWork(request);
     design::CalculationOutcome outcome;
     session->run(
         [&](const ZelkEngine::ProgressFunction& progress) {
-            double finished = 0.0;
-            request.m_engine = [&](ZelkEngine::CalculationCase& c) {
-                double doneHere = 0.0;
-                runWatchedCalculation(c, [&](const ZelkEngine::CalculationProgress& p) {
-                    doneHere = p.done;
-                    ZelkEngine::CalculationProgress whole;
-                    whole.done = finished + p.done;
-                    whole.estimated = std::max(estimated, finished + p.estimated);
-                    return progress(whole);
-                });
-                finished += doneHere;
-            };
+            request.m_engine =
+                design::RunWithOverallProgress(runWatchedCalculation, progress, estimated);
             outcome = design::CalculateDesign(request);
         },
         estimated);
@@ -107,8 +90,8 @@ bool ResultsView::calculate() {
     m_inputs.refreshControls();
     showResults();
     if (!m_warnings.empty()) {
-        MessageService::show(&m_window, toQString(m_warnings).trimmed(), QString(),
-                             MessageService::Icon::Warning);
+        base::MessageService::show(&m_window, base::toQString(m_warnings).trimmed(), QString(),
+                                   base::MessageService::Icon::Warning);
     }
     m_window.refreshMenuState();
     return true;
@@ -121,11 +104,12 @@ void ResultsView::applyCalculatedDesign(const ZelkEngine::DesignCase& calculated
     if (calculated.m_useSlippageCalculator &&
         calculated.m_pumpEfficiency != before.m_pumpEfficiency) {
         m_panel.pumpEfficiency->setText(
-            toQString(design::PumpEfficiencyText(calculated.m_pumpEfficiency)));
+            base::toQString(design::PumpEfficiencyText(calculated.m_pumpEfficiency)));
         m_links.setLink(CalculatorLink::kSlippage, true);
     }
     if (calculated.m_calculationType == 1 && calculated.m_strokeRate != before.m_strokeRate) {
-        m_panel.strokeRate->setText(toQString(base::formatText("%.2f", {calculated.m_strokeRate})));
+        m_panel.strokeRate->setText(
+            base::toQString(base::formatText("%.2f", {calculated.m_strokeRate})));
     }
     m_inputs.refreshControls();
 }
@@ -141,8 +125,8 @@ bool ResultsView::runCalculation() {
         case design::CalculationFailure::kNone:
             break;
         case design::CalculationFailure::kCheck:
-            MessageService::show(&m_window, toQString(outcome.m_message), QString(),
-                                 MessageService::Icon::Warning);
+            base::MessageService::show(&m_window, base::toQString(outcome.m_message), QString(),
+                                       base::MessageService::Icon::Warning);
             return false;
         case design::CalculationFailure::kUnusableEfficiency:
             // The efficiency field, now red, shows what the slippage left.
@@ -150,11 +134,12 @@ bool ResultsView::runCalculation() {
         case design::CalculationFailure::kSlippageEngine:
         case design::CalculationFailure::kEngine: {
             const ZelkEngine::ZelkCalculatorException& e = *outcome.m_engineError;
-            QString text = toQString(design::calculationErrorText(e));
+            QString text = base::toQString(design::calculationErrorText(e));
             if (outcome.m_failure == design::CalculationFailure::kSlippageEngine) {
-                text = uiText(366) + QLatin1Char('\n') + text;
+                text = base::uiText(366) + QLatin1Char('\n') + text;
             }
-            MessageService::show(&m_window, text, uiText(238), MessageService::Icon::Stop);
+            base::MessageService::show(&m_window, text, base::uiText(238),
+                                       base::MessageService::Icon::Stop);
             return false;
         }
     }
@@ -173,7 +158,7 @@ void ResultsView::stepStrokeRate(int direction) {
     if (!(next > 0.0 && next <= 100.0)) {
         return;
     }
-    m_panel.strokeRate->setText(toQString(base::formatText("%0.1f", {next})));
+    m_panel.strokeRate->setText(base::toQString(base::formatText("%0.1f", {next})));
     calculate();
 }
 
@@ -200,21 +185,21 @@ void ResultsView::showResults() {
     const report::ShownResults shown = report::ShowResults(m_lastCase);
     std::vector<ResultRow> rows;
     for (const report::ShownValue& value : shown.list) {
-        rows.push_back({toQString(value.label), toQString(value.value), value.isRed});
+        rows.push_back({base::toQString(value.label), base::toQString(value.value), value.isRed});
     }
     m_results.setResultRows(rows);
     for (int column = 0; column < 4; ++column) {
         QStringList labels;
         QStringList values;
         for (const report::ShownValue& value : shown.beside[static_cast<std::size_t>(column)]) {
-            labels << toQString(value.label);
-            values << toQString(value.value);
+            labels << base::toQString(value.label);
+            values << base::toQString(value.value);
         }
         m_results.setPlotValues(column, labels, values);
     }
     QStringList warnings;
     for (const report::ResultWarning& warning : m_lastWarnings) {
-        warnings << toQString(report::ResultWarningText(warning));
+        warnings << base::toQString(report::ResultWarningText(warning));
     }
     m_results.setWarnings(warnings);
 

@@ -38,8 +38,7 @@ WindowPlacement::Placement WindowPlacement::choose(const std::optional<Placement
             if (screen.contains(titleBar) && frameOf(stored->geometry).width() <= screen.width() &&
                 frameOf(stored->geometry).height() <= screen.height()) {
                 Placement placement = *stored;
-                placement.geometry.setSize(
-                    placement.geometry.size().expandedTo(minimumSize()));
+                placement.geometry.setSize(placement.geometry.size().expandedTo(minimumSize()));
                 return placement;
             }
         }

@@ -1,13 +1,13 @@
 #include "app/qt/data_units_configuration_dlg.h"
 
-#include "base/language.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/main_menu.h"
-#include "app/qt/message_service.h"
 #include "app/qt/settings_dlg.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/language.h"
+#include "base/qt/message_service.h"
 #include "tests/app/qt/qstring_printer.h"
 #include "units/dcl_manager.h"
 #include "units/preferences_store.h"
@@ -57,7 +57,7 @@ class DataUnitsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app::applyUiLanguage(base::kEnglish);
-        app::MessageService::clearRecorded();
+        base::MessageService::clearRecorded();
     }
     void TearDown() override {
         m_window.reset();

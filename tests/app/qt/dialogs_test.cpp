@@ -1,13 +1,13 @@
-#include "base/language.h"
 #include "app/qt/about_dlg.h"
 #include "app/qt/calculate_button.h"
 #include "app/qt/help_launcher.h"
 #include "app/qt/language_change_dlg.h"
-#include "app/qt/message_service.h"
 #include "app/qt/picture_panel.h"
 #include "app/qt/self_test.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_app.h"
+#include "base/language.h"
+#include "base/qt/message_service.h"
 #include "tests/app/qt/qstring_printer.h"
 
 #include <QComboBox>
@@ -111,7 +111,7 @@ TEST_F(DialogTest, HelpWritesTheGuideOfTheLanguageAndOpensIt) {
         ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(guide.readAll());
         EXPECT_TRUE(text.contains(language == base::kSpanish ? QStringLiteral("Guía del usuario")
-                                                            : QStringLiteral("Zelk User Guide")));
+                                                             : QStringLiteral("Zelk User Guide")));
     }
     app::HelpLauncher::setOpener({});
 }
@@ -143,13 +143,13 @@ TEST_F(DialogTest, HelpNeverWritesThroughALinkInTheTemporaryFolder) {
 }
 
 TEST_F(DialogTest, MessageServiceRecordsInsteadOfBlocking) {
-    app::MessageService::clearRecorded();
-    app::MessageService::show(nullptr, QStringLiteral("text"), QString(),
-                              app::MessageService::Icon::Warning);
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    EXPECT_EQ(app::MessageService::recorded()[0].caption, QStringLiteral("Zelk"));
-    EXPECT_EQ(app::MessageService::recorded()[0].icon, app::MessageService::Icon::Warning);
-    app::MessageService::clearRecorded();
+    base::MessageService::clearRecorded();
+    base::MessageService::show(nullptr, QStringLiteral("text"), QString(),
+                               base::MessageService::Icon::Warning);
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(base::MessageService::recorded()[0].caption, QStringLiteral("Zelk"));
+    EXPECT_EQ(base::MessageService::recorded()[0].icon, base::MessageService::Icon::Warning);
+    base::MessageService::clearRecorded();
 }
 
 TEST_F(DialogTest, EveryPictureExistsInBothLanguages) {

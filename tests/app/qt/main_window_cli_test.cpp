@@ -2,8 +2,8 @@
 // for the same design: the window's results and the texts it shows are checked against the
 // numbers of `zelk-cli calculate --json`, run as its own process.
 #include "app/qt/design_input_panel.h"
-#include "app/qt/message_service.h"
 #include "app/qt/results_panel.h"
+#include "base/qt/message_service.h"
 #include "base/zelk_options.h"
 #include "design/case_builder.h"
 #include "files/design_file.h"
@@ -49,7 +49,7 @@ TEST_F(MainWindowCliTest, TypedDesignShowsWhatTheCommandLineProgramCalculates) {
     retype(in->strokeRate, QStringLiteral("7.5"));
     ASSERT_TRUE(m_window->calculate());
     // No box while typing: "0" on the way to "0.95" is no gravity to warn about.
-    for (const auto& message : app::MessageService::recorded()) {
+    for (const auto& message : base::MessageService::recorded()) {
         ADD_FAILURE() << message.text.toStdString();
     }
 

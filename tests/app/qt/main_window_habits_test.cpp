@@ -3,14 +3,14 @@
 #include "app/qt/design_input_panel.h"
 #include "app/qt/help_window.h"
 #include "app/qt/main_menu.h"
-#include "app/qt/message_service.h"
-#include "app/qt/results_panel.h"
 #include "app/qt/main_window/recent_files.h"
 #include "app/qt/main_window/report_commands.h"
 #include "app/qt/main_window/window_placement.h"
+#include "app/qt/results_panel.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_dlg.h"
 #include "base/language.h"
+#include "base/qt/message_service.h"
 #include "plot/axis.h"
 #include "plot/qt/dcl_plot_wnd.h"
 #include "plot/standard_plot.h"
@@ -21,29 +21,29 @@
 #include "units/units_category.h"
 #include "units/units_manager.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
-#include <QTextBrowser>
-#include <QScreen>
-#include <QComboBox>
 #include <QLineEdit>
-#include <QAction>
-#include <QFile>
-#include <QFileInfo>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -130,14 +130,14 @@ TEST_F(MainWindowHabitsTest, EnterInACompletingComboCalculatesWithTheCompletion)
 }
 
 TEST_F(MainWindowHabitsTest, AnInvalidFieldShowsItsMessageOnceOnly) {
-    app::MessageService::startRecording();
+    base::MessageService::startRecording();
     QApplication::setActiveWindow(m_window.get());
     units::CExEdit* weight = m_window->inputs()->sinkerBarWeight;
     QLineEdit* other = m_window->inputs()->dampingFactor;
     apptest::retype(weight, QStringLiteral("-5"));
     QTest::mouseClick(other, Qt::LeftButton);
     QApplication::processEvents();
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
     // Back into the field and out again, and again: the value is the same, so is the message.
     for (int i = 0; i < 2; ++i) {
         QTest::mouseClick(weight, Qt::LeftButton);
@@ -145,18 +145,18 @@ TEST_F(MainWindowHabitsTest, AnInvalidFieldShowsItsMessageOnceOnly) {
         QTest::mouseClick(other, Qt::LeftButton);
         QApplication::processEvents();
     }
-    EXPECT_EQ(app::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(base::MessageService::recorded().size(), 1u);
     // A new invalid value is told again.
     apptest::retype(weight, QStringLiteral("-6"));
     QTest::mouseClick(other, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(app::MessageService::recorded().size(), 2u);
-    app::MessageService::stopRecording();
+    EXPECT_EQ(base::MessageService::recorded().size(), 2u);
+    base::MessageService::stopRecording();
 }
 
 // The same with the boxes really shown: each takes the focus from the field and gives it back.
 TEST_F(MainWindowHabitsTest, AShownMessageBoxDoesNotRaiseTheFieldsMessageAgain) {
-    app::MessageService::stopRecording();
+    base::MessageService::stopRecording();
     QApplication::setActiveWindow(m_window.get());
     int boxes = 0;
     QTimer closer;
@@ -233,7 +233,7 @@ TEST_F(MainWindowHabitsTest, PlacementIsRememberedBetweenRuns) {
                            .expandedTo(app::WindowPlacement::minimumSize());
     m_window->resize(size);
     m_window->move(screen.topLeft() + QPoint(3, 2));
-    app::MessageService::startRecording();
+    base::MessageService::startRecording();
     m_window->reject();
     EXPECT_EQ(m_store.getInt("MainWindowWidth", 0), size.width());
     EXPECT_EQ(m_store.getInt("MainWindowHeight", 0), size.height());
@@ -312,9 +312,10 @@ TEST_F(MainWindowHabitsTest, F1OpensTheGuideInsideTheProgramWithContentsAndFind)
     // Every picture the guide shows is carried in the program.
     const QString html = help->browser()->toHtml();
     EXPECT_TRUE(html.contains(QStringLiteral("<img")));
-    for (const QString& name : {QStringLiteral("main_window_en.png"),
-                                QStringLiteral("tubing_anchor_catcher_dlg.png")}) {
-        EXPECT_FALSE(QImage(QStringLiteral(":/help/images/") + name).isNull()) << name.toStdString();
+    for (const QString& name :
+         {QStringLiteral("main_window_en.png"), QStringLiteral("tubing_anchor_catcher_dlg.png")}) {
+        EXPECT_FALSE(QImage(QStringLiteral(":/help/images/") + name).isNull())
+            << name.toStdString();
     }
 
     // In Spanish, the Spanish guide.
@@ -330,7 +331,7 @@ class DesignFileHabitsTest : public MainWindowHabitsTest {
 protected:
     void SetUp() override {
         MainWindowHabitsTest::SetUp();
-        app::MessageService::startRecording(QMessageBox::Cancel);
+        base::MessageService::startRecording(QMessageBox::Cancel);
         ASSERT_TRUE(m_dir.isValid());
     }
     void TearDown() override {
@@ -372,12 +373,10 @@ TEST_F(DesignFileHabitsTest, SaveAsAddsTheSuffixAndTheTitleNamesTheFile) {
 }
 
 TEST_F(DesignFileHabitsTest, StandardKeysTriggerTheFileCommands) {
-    const std::pair<QAction*, const char*> keys[] = {{m_window->menu()->fileNew, "Ctrl+N"},
-                                                     {m_window->menu()->fileOpen, "Ctrl+O"},
-                                                     {m_window->menu()->fileSave, "Ctrl+S"},
-                                                     {m_window->menu()->fileSaveAs, "Ctrl+Shift+S"},
-                                                     {m_window->menu()->printReport, "Ctrl+P"},
-                                                     {m_window->menu()->helpWithZelk, "F1"}};
+    const std::pair<QAction*, const char*> keys[] = {
+        {m_window->menu()->fileNew, "Ctrl+N"},     {m_window->menu()->fileOpen, "Ctrl+O"},
+        {m_window->menu()->fileSave, "Ctrl+S"},    {m_window->menu()->fileSaveAs, "Ctrl+Shift+S"},
+        {m_window->menu()->printReport, "Ctrl+P"}, {m_window->menu()->helpWithZelk, "F1"}};
     for (const auto& [action, key] : keys) {
         EXPECT_EQ(action->shortcut(), QKeySequence(QLatin1String(key)))
             << action->objectName().toStdString();
@@ -395,22 +394,23 @@ TEST_F(DesignFileHabitsTest, StandardKeysTriggerTheFileCommands) {
 
 TEST_F(DesignFileHabitsTest, RecentFilesKeepTheLastEightAndDropMissingOnes) {
     for (int i = 0; i < 9; ++i) {
-        ASSERT_TRUE(m_window->saveDesign(file("d.zlk").replace(QStringLiteral("d."),
-                                                               QStringLiteral("d%1.").arg(i))));
+        ASSERT_TRUE(m_window->saveDesign(
+            file("d.zlk").replace(QStringLiteral("d."), QStringLiteral("d%1.").arg(i))));
     }
     const QStringList recent = m_window->recentFiles().files();
     ASSERT_EQ(recent.size(), 8);
     EXPECT_EQ(recent.front(), file("d8.zlk"));
     EXPECT_EQ(recent.back(), file("d1.zlk"));
-    EXPECT_EQ(m_window->menu()->recentFiles()->actions().at(0)->text(), QStringLiteral("&1 d8.zlk"));
+    EXPECT_EQ(m_window->menu()->recentFiles()->actions().at(0)->text(),
+              QStringLiteral("&1 d8.zlk"));
     // Stored for the next run.
     EXPECT_NE(m_store.getString("RecentFiles", "").find("d8.zlk"), std::string::npos);
 
     QFile::remove(file("d7.zlk"));
-    app::MessageService::clearRecorded();
+    base::MessageService::clearRecorded();
     m_window->recentFiles().openEntry(1);
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    EXPECT_TRUE(app::MessageService::recorded().front().text.contains(QStringLiteral("d7.zlk")));
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+    EXPECT_TRUE(base::MessageService::recorded().front().text.contains(QStringLiteral("d7.zlk")));
     EXPECT_EQ(m_window->recentFiles().files().size(), 7);
     EXPECT_FALSE(m_window->recentFiles().files().contains(file("d7.zlk")));
 
@@ -423,13 +423,13 @@ TEST_F(DesignFileHabitsTest, RecentFilesKeepTheLastEightAndDropMissingOnes) {
 
 TEST_F(DesignFileHabitsTest, ClosingWithUnsavedChangesAsks) {
     apptest::retype(m_window->inputs()->title, QStringLiteral("Changed"));
-    app::MessageService::startRecording(QMessageBox::Cancel);
+    base::MessageService::startRecording(QMessageBox::Cancel);
     m_window->reject();
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    EXPECT_EQ(app::MessageService::recorded().front().icon, app::MessageService::Icon::Question);
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(base::MessageService::recorded().front().icon, base::MessageService::Icon::Question);
     EXPECT_TRUE(m_window->isVisible());
 
-    app::MessageService::startRecording(QMessageBox::Save);
+    base::MessageService::startRecording(QMessageBox::Save);
     app::CZelkDlg::setSaveFileChooser([&](QWidget*, const QString&) { return file("kept"); });
     m_window->reject();
     EXPECT_TRUE(QFileInfo::exists(file("kept.zlk")));
@@ -437,11 +437,11 @@ TEST_F(DesignFileHabitsTest, ClosingWithUnsavedChangesAsks) {
 
     // Nothing changed: no question.
     m_window.reset();
-    app::MessageService::clearRecorded();
+    base::MessageService::clearRecorded();
     app::CZelkDlg fresh(m_app);
     fresh.show();
     fresh.reject();
-    EXPECT_TRUE(app::MessageService::recorded().empty());
+    EXPECT_TRUE(base::MessageService::recorded().empty());
 }
 
 TEST_F(DesignFileHabitsTest, DroppedDesignOpensAndDroppedCardIsLaidOver) {
@@ -464,9 +464,9 @@ TEST_F(DesignFileHabitsTest, DroppedDesignOpensAndDroppedCardIsLaidOver) {
     EXPECT_TRUE(m_window->hasResults());
     drop(QStringLiteral(ZELK_EXAMPLES_DIR "/pounding_well.dyn"));
     EXPECT_TRUE(m_window->hasOverlay());
-    app::MessageService::clearRecorded();
+    base::MessageService::clearRecorded();
     drop(file("dropped.zlk").replace(QStringLiteral(".zlk"), QStringLiteral(".png")));
-    EXPECT_EQ(app::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(base::MessageService::recorded().size(), 1u);
 }
 
 TEST_F(DesignFileHabitsTest, ExportsProposeTheTitleAndReportName) {
@@ -499,17 +499,20 @@ TEST_F(DesignFileHabitsTest, CsvHoldsTheEnginesValuesInTheDisplayUnits) {
         double lbFactor;
         double inFactor;
     };
-    for (const UnitCase& c : {UnitCase{"LB", "IN", 1.0, 1.0},
-                              UnitCase{"KG", "CM", 0.45359237, 2.54}}) {
+    for (const UnitCase& c :
+         {UnitCase{"LB", "IN", 1.0, 1.0}, UnitCase{"KG", "CM", 0.45359237, 2.54}}) {
         SCOPED_TRACE(c.weightUnit);
-        units::UnitsManager()->FindCategory("SMALL_WEIGHT")->SetCurrentUnit(
-            units::FindUnit(c.weightUnit));
-        units::UnitsManager()->FindCategory("SMALL_LENGTH")->SetCurrentUnit(
-            units::FindUnit(c.lengthUnit));
+        units::UnitsManager()
+            ->FindCategory("SMALL_WEIGHT")
+            ->SetCurrentUnit(units::FindUnit(c.weightUnit));
+        units::UnitsManager()
+            ->FindCategory("SMALL_LENGTH")
+            ->SetCurrentUnit(units::FindUnit(c.lengthUnit));
         ASSERT_TRUE(m_window->exportResultsCsv(file("r.csv")));
         QFile results(file("r.csv"));
         ASSERT_TRUE(results.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(results.readAll()).split(QStringLiteral("\r\n"));
+        const QStringList lines =
+            QString::fromUtf8(results.readAll()).split(QStringLiteral("\r\n"));
         EXPECT_EQ(lines.front(), QStringLiteral("Quantity,Value,Unit"));
         bool foundPprl = false;
         for (const QString& line : lines) {
@@ -523,8 +526,8 @@ TEST_F(DesignFileHabitsTest, CsvHoldsTheEnginesValuesInTheDisplayUnits) {
         EXPECT_TRUE(foundPprl);
         QFile curves(file("r-curves.csv"));
         ASSERT_TRUE(curves.open(QIODevice::ReadOnly));
-        const QStringList rows = QString::fromUtf8(curves.readAll()).split(QStringLiteral("\r\n"),
-                                                                          Qt::SkipEmptyParts);
+        const QStringList rows =
+            QString::fromUtf8(curves.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         ASSERT_EQ(rows.size(), static_cast<int>(r.PolishedRodLoadCurve.size()) + 1);
         EXPECT_EQ(rows.front().split(QLatin1Char(',')).size(), 7);
         EXPECT_TRUE(rows.front().startsWith(

@@ -1,17 +1,16 @@
 // The main window's calculator links: values that follow the fluid specific gravity, sinker bar
 // and slippage calculators while their links are on, and the tubing anchor catcher's state.
-#include "base/language.h"
 #include "app/qt/calculate_button.h"
 #include "app/qt/calculation_runner.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/main_menu.h"
-#include "app/qt/message_service.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/language.h"
+#include "base/qt/message_service.h"
 #include "base/text_format.h"
 #include "calculators/patterson_slippage.h"
-#include "calculators/qt/calculator_message_box.h"
 #include "calculators/qt/tubing_anchor_catcher_dlg.h"
 #include "calculators/sinker_bar_sizing.h"
 #include "design/case_builder.h"
@@ -78,7 +77,7 @@ class MainWindowLinksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app::applyUiLanguage(base::kEnglish);
-        app::MessageService::clearRecorded();
+        base::MessageService::clearRecorded();
         ASSERT_TRUE(m_dir.isValid());
     }
     void TearDown() override {
@@ -103,7 +102,7 @@ protected:
     void open(const DesignCase& design) {
         write(design);
         ASSERT_TRUE(window().openDesign(path()));
-        app::MessageService::clearRecorded();
+        base::MessageService::clearRecorded();
     }
     // Opens the Tubing Anchor Catcher tool, lets `use` work in it and closes it.
     void useTubingAnchorTool(const std::function<void(calc::CTubingAnchorCatcherDlg&)>& use) {
@@ -121,8 +120,8 @@ protected:
         ASSERT_TRUE(wasOpened);
     }
     QString pumpEfficiency() { return in()->pumpEfficiency->text(); }
-    const std::vector<app::MessageService::Message>& messages() {
-        return app::MessageService::recorded();
+    const std::vector<base::MessageService::Message>& messages() {
+        return base::MessageService::recorded();
     }
 
     QTemporaryDir m_dir;
@@ -258,13 +257,13 @@ TEST_F(MainWindowLinksTest, GravityAboveTwoWarnsOnceAndStillSizesTheSinkerBar) {
     EXPECT_EQ(messages()[0].text,
               QStringLiteral("Can't Perfom Sinker Bar recalculation:\nFluid Specific Gravity must "
                              "be a number between 0.000 and 2.000 Sp.Gr.H2O, inclusive.\n"));
-    EXPECT_EQ(messages()[0].icon, app::MessageService::Icon::None);
+    EXPECT_EQ(messages()[0].icon, base::MessageService::Icon::None);
     EXPECT_DOUBLE_EQ(window().design().m_sinkerBarWeight, sinkerBarWeight(d, 2.5));
     EXPECT_TRUE(in()->sinkerBarLink->isOn());
 
     // "0" on the way to "0.95" is outside (0, 2] too, but has nothing left to say once "0.95"
     // stands in the field.
-    app::MessageService::clearRecorded();
+    base::MessageService::clearRecorded();
     retype(in()->fluidSpecificGravity, QStringLiteral("0.95"));
     in()->fluidSpecificGravity->clearFocus();
     EXPECT_TRUE(messages().empty());
@@ -306,7 +305,7 @@ TEST_F(MainWindowLinksTest, LeavingTheStrokeRateFollowsTheSlippageOrSaysWhyNot) 
             ASSERT_EQ(messages().size(), 1u);
             EXPECT_EQ(messages()[0].text, QStringLiteral("Stroke Rate (SPM) must be a number "
                                                          "greater than 0.000 SPM."));
-            EXPECT_EQ(messages()[0].icon, app::MessageService::Icon::None);
+            EXPECT_EQ(messages()[0].icon, base::MessageService::Icon::None);
             EXPECT_EQ(pumpEfficiency(), efficiencyAfterOpen);
         } else {
             EXPECT_TRUE(messages().empty());
@@ -315,7 +314,7 @@ TEST_F(MainWindowLinksTest, LeavingTheStrokeRateFollowsTheSlippageOrSaysWhyNot) 
                       row.isLinked ? slippageEfficiency(now, window().options()) : "95");
         }
         // Leaving without a change asks again: the check is on leaving, not on changing.
-        app::MessageService::clearRecorded();
+        base::MessageService::clearRecorded();
         in()->strokeRate->setFocus();
         in()->dampingFactor->setFocus();
         EXPECT_EQ(messages().size(), row.isRefused ? 1u : 0u);

@@ -2,12 +2,12 @@
 
 // A main window on a fresh in-memory preferences store, shown in English, for the tests that
 // drive it as a user would.
-#include "base/language.h"
 #include "app/qt/language_change_dlg.h"
-#include "app/qt/message_service.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/language.h"
+#include "base/qt/message_service.h"
 #include "units/preferences_store.h"
 
 #include <memory>
@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         app::applyUiLanguage(base::kEnglish);
         app::CLanguageChangeDlg::resetChoice();
-        app::MessageService::clearRecorded();
+        base::MessageService::clearRecorded();
         m_window = std::make_unique<app::CZelkDlg>(m_app);
         m_window->show();
     }

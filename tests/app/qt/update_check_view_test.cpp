@@ -1,8 +1,8 @@
 #include "app/qt/update_check_view.h"
 
-#include "base/language.h"
 #include "app/qt/about_dlg.h"
 #include "app/qt/ui_language.h"
+#include "base/language.h"
 #include "tests/app/ftp_test_server.h"
 #include "tests/app/qt/qstring_printer.h"
 

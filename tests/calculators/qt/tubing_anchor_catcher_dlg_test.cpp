@@ -108,7 +108,7 @@ TEST_F(TubingAnchorCatcherDlg, InputsItCannotComputeAreNamedInTheUsersLanguage) 
     EXPECT_EQ(Messages()[0].text, QStringLiteral("El Diámetro del Casing debe tener un diámetro "
                                                  "interior mayor que el diámetro exterior de la "
                                                  "tubería."));
-    EXPECT_EQ(Messages()[0].icon, calc::CalculatorMessageBox::Icon::Exclamation);
+    EXPECT_EQ(Messages()[0].icon, base::MessageService::Icon::Warning);
     EXPECT_TRUE(dialog.ResultsArea()->isHidden());
 }
 
@@ -159,7 +159,7 @@ TEST_F(TubingAnchorCatcherDlg, DepthsOffTheTemperatureProfileAreRefusedByName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         CTubingAnchorCatcherDlg dialog(Opening(), nullptr, "");
-        calc::CalculatorMessageBox::ClearRecorded();
+        base::MessageService::clearRecorded();
         const std::size_t before = dialog.DepthEntryTexts().size();
         dialog.DepthEdit()->setText(QString::fromUtf8(c.typed));
         dialog.AddButton()->click();

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace units {
+namespace base {
 
 /// A printf-style format holding exactly one numeric conversion, checked before use so that a
 /// format string taken from data can never reach the C library's printf. Supported: literal
@@ -39,4 +39,4 @@ private:
     int m_precision = -1;  // -1: none given
 };
 
-}  // namespace units
+}  // namespace base

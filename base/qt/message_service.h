@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace app {
+namespace base {
 
 /// Every message box of the program goes through here. In a test the service records what would
 /// be shown and answers with a chosen button instead of blocking.
@@ -34,4 +34,4 @@ public:
     static void clearRecorded();
 };
 
-}  // namespace app
+}  // namespace base

@@ -1,11 +1,11 @@
-#include "units/printf_format.h"
+#include "base/printf_format.h"
 
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 
-namespace units {
+namespace base {
 
 namespace {
 
@@ -175,4 +175,4 @@ std::string PrintfFormat::FormatInteger(std::int64_t value) const {
     return m_prefix + digits + m_suffix;
 }
 
-}  // namespace units
+}  // namespace base

@@ -1,15 +1,15 @@
-#include "app/qt/ui_text.h"
+#include "base/qt/qt_text.h"
 
 #include "base/string_table.h"
 
-namespace app {
+namespace base {
 
 QString uiText(int id) {
-    return toQString(base::loadString(id));
+    return toQString(loadString(id));
 }
 
-QString uiFormat(int id, std::initializer_list<base::FormatArg> args) {
-    return toQString(base::formatText(base::loadString(id), args));
+QString uiFormat(int id, std::initializer_list<FormatArg> args) {
+    return toQString(formatText(loadString(id), args));
 }
 
 QString menuText(int id) {
@@ -22,4 +22,4 @@ QString menuText(int id) {
     return text.trimmed();
 }
 
-}  // namespace app
+}  // namespace base

@@ -1,8 +1,8 @@
-#include "app/qt/message_service.h"
+#include "base/qt/message_service.h"
 
-#include "app/qt/ui_text.h"
+#include "base/qt/qt_text.h"
 
-namespace app {
+namespace base {
 
 namespace {
 
@@ -64,4 +64,4 @@ void MessageService::clearRecorded() {
     state().messages.clear();
 }
 
-}  // namespace app
+}  // namespace base
