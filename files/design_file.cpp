@@ -1,5 +1,6 @@
 #include "files/design_file.h"
 
+#include "base/string_table.h"
 #include "base/text_format.h"
 #include "base/version.h"
 #include "base/zelk_options.h"
@@ -157,7 +158,7 @@ OpenResult OpenDesignFile(const std::string& path, ZelkEngine::DesignCase& desig
     }
     if (!found) {
         result.status = OpenResult::Status::NotADesign;
-        result.message = path + " is not a Zelk design file";
+        result.message = base::formatText(base::loadString(5689), {path});
         return result;
     }
     design = std::move(readDesign);
@@ -185,7 +186,7 @@ SaveResult SaveDesignFile(const std::string& path, const ZelkEngine::DesignCase&
     result.readOnly = written.status == WriteResult::Status::ReadOnly;
     if (!written.ok()) {
         // "cannot write" in the helper's words; a design is saved.
-        result.message = "cannot save" + written.message.substr(std::string("cannot write").size());
+        result.message = base::formatText(base::loadString(5690), {path, written.reason});
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #include "files/file_io.h"
 
+#include "base/text_format.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -13,8 +15,23 @@ namespace {
 
 std::atomic<long long> g_failWritesAfter{-1};
 
+FileMessageTexts& texts() {
+    static FileMessageTexts instance;
+    return instance;
+}
+
+// The system's reason, in the user's language for the ones a user meets most.
 std::string reason(int error) {
-    return std::strerror(error);
+    switch (error) {
+        case ENOENT:
+            return texts().noSuchFile;
+        case EACCES:
+            return texts().permissionDenied;
+        case ENOSPC:
+            return texts().diskFull;
+        default:
+            return std::strerror(error);
+    }
 }
 
 std::string sizeText(std::size_t bytes) {
@@ -39,7 +56,7 @@ std::string nameOf(const std::string& path) {
 WriteResult failure(WriteResult::Status status, const std::string& path, const std::string& why) {
     WriteResult result;
     result.status = status;
-    result.message = "cannot write " + path + ": " + why;
+    result.message = base::formatText(texts().cannotWrite, {path, why});
     result.reason = why;
     return result;
 }
@@ -105,29 +122,37 @@ bool isReadOnly(const std::string& path, const struct stat& info) {
 
 }  // namespace
 
+const FileMessageTexts& GetFileMessageTexts() {
+    return texts();
+}
+
+void SetFileMessageTexts(const FileMessageTexts& replacement) {
+    texts() = replacement;
+}
+
 ReadResult ReadWholeFile(const std::string& path, std::size_t cap) {
     ReadResult result;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        result.message = "cannot open " + path + ": " + reason(errno);
+        result.message = base::formatText(texts().cannotOpen, {path, reason(errno)});
         return result;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        result.message = "cannot open " + path + ": " + reason(errno);
+        result.message = base::formatText(texts().cannotOpen, {path, reason(errno)});
         ::close(fd);
         return result;
     }
     if (S_ISDIR(info.st_mode)) {
-        result.message = "cannot open " + path + ": it is a folder";
+        result.message = base::formatText(texts().cannotOpen, {path, texts().isFolder});
         ::close(fd);
         return result;
     }
     const auto tooLarge = [&] {
         result.status = ReadResult::Status::TooLarge;
         result.bytes.clear();
-        result.message = "cannot open " + path + ": the file is larger than " + sizeText(cap) +
-                         ", the most this kind of file may hold";
+        result.message = base::formatText(
+            texts().cannotOpen, {path, base::formatText(texts().tooLarge, {sizeText(cap)})});
     };
     if (S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > cap) {
         tooLarge();
@@ -147,7 +172,7 @@ ReadResult ReadWholeFile(const std::string& path, std::size_t cap) {
                 continue;
             }
             result.status = ReadResult::Status::Failed;
-            result.message = "cannot read " + path + ": " + reason(errno);
+            result.message = base::formatText(texts().cannotRead, {path, reason(errno)});
             result.bytes.clear();
             ::close(fd);
             return result;
@@ -169,7 +194,7 @@ ReadResult ReadWholeFile(const std::string& path, std::size_t cap) {
 
 WriteResult ResolveWriteTarget(const std::string& path, std::string& target) {
     if (path.empty()) {
-        return failure(WriteResult::Status::Failed, path, "no file name");
+        return failure(WriteResult::Status::Failed, path, texts().noFileName);
     }
     std::string current = path;
     // As many links as the system itself follows before it gives up.
@@ -183,7 +208,7 @@ WriteResult ResolveWriteTarget(const std::string& path, std::string& target) {
             const std::string parent = parentOf(current);
             if (::stat(parent.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
                 return failure(WriteResult::Status::Failed, path,
-                               "the folder " + parent + " does not exist");
+                               base::formatText(texts().noFolder, {parent}));
             }
             target = current;
             return WriteResult{WriteResult::Status::Written, std::string(), std::string()};
@@ -201,13 +226,13 @@ WriteResult ResolveWriteTarget(const std::string& path, std::string& target) {
             continue;
         }
         if (S_ISDIR(info.st_mode)) {
-            return failure(WriteResult::Status::NotRegular, path, "it is a folder");
+            return failure(WriteResult::Status::NotRegular, path, texts().isFolder);
         }
         if (!S_ISREG(info.st_mode)) {
-            return failure(WriteResult::Status::NotRegular, path, "it is not a regular file");
+            return failure(WriteResult::Status::NotRegular, path, texts().notRegular);
         }
         if (isReadOnly(current, info)) {
-            return failure(WriteResult::Status::ReadOnly, path, "the file is read-only");
+            return failure(WriteResult::Status::ReadOnly, path, texts().readOnly);
         }
         target = current;
         return WriteResult{WriteResult::Status::Written, std::string(), std::string()};

@@ -59,6 +59,28 @@ WriteResult ResolveWriteTarget(const std::string& path, std::string& target);
 /// existing file keeps its permissions. On failure the partial file is removed.
 WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+/// The texts of the messages above, in the language in force: "%s" stands for the file, the
+/// folder, the size or the reason. English until the program sets the user's language; the
+/// numbers are the string-table identifiers of the same texts.
+struct FileMessageTexts {
+    std::string cannotOpen = "cannot open %s: %s";    // 5680
+    std::string cannotRead = "cannot read %s: %s";    // 5681
+    std::string cannotWrite = "cannot write %s: %s";  // 5682
+    std::string isFolder = "it is a folder";          // 5683
+    std::string tooLarge =
+        "the file is larger than %s, the most this kind of file may hold";  // 5684
+    std::string noFileName = "no file name";                                // 5685
+    std::string noFolder = "the folder %s does not exist";                  // 5686
+    std::string notRegular = "it is not a regular file";                    // 5687
+    std::string readOnly = "the file is read-only";                         // 5688
+    std::string noSuchFile = "No such file or directory";                   // 5691
+    std::string permissionDenied = "Permission denied";                     // 5692
+    std::string diskFull = "No space left on device";                       // 5693
+};
+const FileMessageTexts& GetFileMessageTexts();
+/// Called on the user-interface thread when the language changes, before any file is read.
+void SetFileMessageTexts(const FileMessageTexts& texts);
+
 namespace test_seam {
 /// Makes every later write of WriteFileAtomically fail once `bytes` bytes have gone to the
 /// disk, as a full disk does (tests of the writers use it where no small file system can be

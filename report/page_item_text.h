@@ -40,6 +40,10 @@ public:
 
     const plot::RectF& GetCaptionRect() const { return m_captionRect; }
     const plot::RectF& GetBodyRect() const { return m_bodyRect; }
+    /// The rectangles the column texts took when the box was last drawn.
+    const plot::RectF& GetLeftRect() const { return m_leftRect; }
+    const plot::RectF& GetCenterRect() const { return m_centerRect; }
+    const plot::RectF& GetRightRect() const { return m_rightRect; }
     const plot::TextFormat& GetLeftFormat() const { return m_leftFormat; }
     const plot::TextFormat& GetCenterFormat() const { return m_centerFormat; }
     const plot::TextFormat& GetRightFormat() const { return m_rightFormat; }
@@ -52,6 +56,15 @@ protected:
     void SetColumnsAtBottom();
     /// Device rectangle less the inner margin on each side.
     plot::RectF InnerRect(plot::Graphics& graphics) const;
+    /// The largest font size at which every label and the value on its line fit the body side
+    /// by side (infinite when they fit as fitted, or when the columns are not labels and values).
+    double RowFontSize(plot::Graphics& graphics) const;
+    /// The part of the body a centred text may take once the side columns are drawn.
+    plot::RectF CenterColumn(plot::Graphics& graphics) const;
+    /// Least space between a label and its value, in 96-dpi pixels.
+    static constexpr double kColumnGap = 6.0;
+    /// Rows shrink no further than this (points); past it a label may still reach its value.
+    static constexpr double kSmallestRowFont = 5.0;
 
     std::string m_leftText;
     std::string m_centerText;
@@ -66,6 +79,10 @@ protected:
     double m_innerMargin = 4.0;  // 96-dpi pixels
     plot::RectF m_captionRect;
     plot::RectF m_bodyRect;
+    plot::RectF m_leftRect;
+    plot::RectF m_centerRect;
+    plot::RectF m_rightRect;
+    double m_rowFontSize = 1e9;  // points; set by Draw
 };
 
 }  // namespace report

@@ -1,6 +1,7 @@
 #include "app/qt/ui_language.h"
 
 #include "base/language.h"
+#include "files/file_messages.h"
 
 #include <memory>
 
@@ -23,6 +24,7 @@ std::unique_ptr<QTranslator>& qtCatalogue() {
 bool applyUiLanguage(int languageId) {
     const int before = base::currentLanguage();
     base::setCurrentLanguage(languageId);
+    files::LoadFileMessageTexts();
     const int language = base::currentLanguage();
     std::unique_ptr<QTranslator>& translator = qtCatalogue();
     if (language == base::kSpanish && !translator) {

@@ -99,7 +99,7 @@ CDynFileCompareDlg::CDynFileCompareDlg(const CardRecord& predicted, const CardRe
                         m_comparison.importedTvLoad, m_comparison.importedSvLoad};
 
     auto* menuBar = new QMenuBar(this);
-    QMenu* fileMenu = menuBar->addMenu(QStringLiteral("&File"));
+    QMenu* fileMenu = menuBar->addMenu(base::uiText(148));
     QAction* print = fileMenu->addAction(base::uiText(320));
     print->setObjectName(QStringLiteral("print"));
     QAction* preview = fileMenu->addAction(base::uiText(365));
@@ -162,10 +162,12 @@ void CDynFileCompareDlg::buildTable() {
     connect(m_loadLines, &QCheckBox::toggled, this, [this] { redrawPlot(); });
 
     const int top = 22;  // below the menu bar
-    const std::pair<const char*, double> headings[] = {
-        {"Zelk", 140}, {"Dyn File", 197}, {"Difference", 249}, {"% Difference", 317}};
+    const std::pair<QString, double> headings[] = {{QStringLiteral("Zelk"), 140},
+                                                   {base::uiText(265), 197},
+                                                   {base::uiText(308), 249},
+                                                   {base::uiText(5670), 317}};
     for (const auto& [caption, x] : headings) {
-        auto* heading = new QLabel(QString::fromLatin1(caption), this);
+        auto* heading = new QLabel(caption, this);
         heading->setGeometry(dx(x), top + dy(128), dx(60), dy(8) + 4);
     }
     static const char* const kPrefixes[3] = {"Zelk", "Imported", "Difference"};

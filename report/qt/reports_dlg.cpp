@@ -35,7 +35,7 @@ CReportsDlg::CReportsDlg(CReport* report, const QString& title, QWidget* parent)
     m_print->setObjectName(QStringLiteral("print"));
     m_print->setGeometry(15, 10, kButtonWidth, kButtonHeight);
     // Beyond printing, the same page can be written to a PDF file.
-    m_export = new QPushButton(QStringLiteral("Export PDF..."), this);
+    m_export = new QPushButton(base::menuText(5210), this);
     m_export->setObjectName(QStringLiteral("exportPdf"));
     m_export->setGeometry(15 + kButtonWidth + 12, 10, kButtonWidth + 10, kButtonHeight);
     m_zoomIn = new QPushButton(base::uiText(381), this);
@@ -56,8 +56,9 @@ CReportsDlg::CReportsDlg(CReport* report, const QString& title, QWidget* parent)
     connect(m_zoomOut, &QPushButton::clicked, this, [this] { m_viewer->ZoomOut(); });
 
     m_chooser = [](QWidget* owner, const QString& suggested) {
-        return QFileDialog::getSaveFileName(owner, QStringLiteral("Export PDF"), suggested,
-                                            QStringLiteral("PDF files (*.pdf)"));
+        return QFileDialog::getSaveFileName(
+            owner, base::uiText(5671), suggested,
+            base::uiText(5607) + QStringLiteral(";;") + base::uiText(5609));
     };
     m_viewer->setFocus();
 }

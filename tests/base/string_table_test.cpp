@@ -16,8 +16,8 @@ const base::StringTable& table() {
 
 // Identifiers whose Spanish text is the English one: symbols and terms the program shows in
 // English in both languages, and the maker's names and addresses.
-const std::set<int> kSameInBothLanguages = {149, 172, 175, 190, 193, 194, 196, 205, 208, 263, 265,
-                                            266, 315, 327, 334, 338, 176, 179, 181, 207, 364};
+const std::set<int> kSameInBothLanguages = {149, 172, 175, 190, 193, 194, 196, 205,
+                                            208, 315, 334, 176, 179, 181, 207, 364};
 
 std::vector<std::string> placeholders(const std::string& text) {
     static const std::regex placeholder("%[-+#0]*[0-9]*(\\.[0-9]+)?[sdfegx%]");
@@ -70,7 +70,7 @@ TEST(BuiltInStrings, KnownTextsInBothLanguages) {
     const Row rows[] = {
         {188, "PPRL", "Carga Máxima"},
         {238, "Error", "Comprobación de Validez"},
-        {263, "Length", "Length"},
+        {263, "Length", "Longitud"},
         {113, "Select language", "Seleccionar idoma"},
         {220, "Please enter a value for Sinker Bar Weight between 0 and ",
               "Ingrese un valor de Peso de Barras de Peso entre 0 y "},

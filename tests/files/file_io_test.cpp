@@ -1,5 +1,7 @@
 #include "files/file_io.h"
 
+#include "base/language.h"
+#include "files/file_messages.h"
 #include "full_folder.h"
 
 #include <filesystem>
@@ -171,6 +173,33 @@ TEST_F(FileIo, AWriteThatFailsPartWayLeavesTheOldFileAndNoPartialOne) {
     // What fits is written.
     ASSERT_TRUE(files::WriteFileAtomically(file, std::string(1000, 's')).ok());
     EXPECT_EQ(contents(file), std::string(1000, 's'));
+}
+
+// The messages follow the language in force; the table's English texts are the built-in ones.
+TEST_F(FileIo, MessagesAreToldInTheLanguageInForce) {
+    const std::string missing = path("missing.zlk");
+    const std::string nowhere = path("no/such/folder/a.zlk");
+    const std::string folder = path("folder");
+    fs::create_directories(folder);
+    const std::string english[] = {files::ReadWholeFile(missing, 1024).message,
+                                   files::WriteFileAtomically(nowhere, "x").message,
+                                   files::ReadWholeFile(folder, 1024).message};
+    base::setCurrentLanguage(base::kSpanish);
+    files::LoadFileMessageTexts();
+    const std::string spanish[] = {files::ReadWholeFile(missing, 1024).message,
+                                   files::WriteFileAtomically(nowhere, "x").message,
+                                   files::ReadWholeFile(folder, 1024).message};
+    base::setCurrentLanguage(base::kEnglish);
+    files::LoadFileMessageTexts();
+    EXPECT_EQ(english[0], "cannot open " + missing + ": No such file or directory");
+    EXPECT_EQ(english[1], "cannot write " + nowhere + ": the folder " + path("no/such/folder") +
+                              " does not exist");
+    EXPECT_EQ(english[2], "cannot open " + folder + ": it is a folder");
+    EXPECT_EQ(spanish[0], "no se puede abrir " + missing + ": No existe el archivo o la carpeta");
+    EXPECT_EQ(spanish[1], "no se puede escribir " + nowhere + ": la carpeta " +
+                              path("no/such/folder") + " no existe");
+    EXPECT_EQ(spanish[2], "no se puede abrir " + folder + ": es una carpeta");
+    EXPECT_EQ(files::ReadWholeFile(missing, 1024).message, english[0]);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(ReportsDlgTest, ButtonsFollowTheRightEdgeAndDriveTheViewer) {
     EXPECT_EQ(dialog.GetPrintButton()->text(), QStringLiteral("&Print..."));
     EXPECT_EQ(dialog.GetZoomInButton()->text(), QStringLiteral("Zoom In"));
     EXPECT_EQ(dialog.GetZoomOutButton()->text(), QStringLiteral("Zoom Out"));
-    EXPECT_EQ(dialog.GetExportButton()->text(), QStringLiteral("Export PDF..."));
+    EXPECT_EQ(dialog.GetExportButton()->text(), QStringLiteral("Export &PDF..."));
 
     const int w = dialog.GetZoomOutButton()->width();
     EXPECT_EQ(dialog.GetZoomOutButton()->x(), 1000 - w - 12);
