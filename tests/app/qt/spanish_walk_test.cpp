@@ -115,16 +115,17 @@ protected:
         return path;
     }
 
+    void walk();
+
     visible_texts::SpanishLeftovers m_leftovers;
     QStringList m_overlaps;
     int m_reports = 0;
     QTemporaryDir m_folder;
 };
 
-TEST_F(SpanishWalk, NoEnglishTextIsLeftAndNoReportTextOverlaps) {
+// Every window, menu, report and message of the program, read in the language in force.
+void SpanishWalk::walk() {
     ASSERT_TRUE(m_folder.isValid());
-    chooseLanguage(1);
-    ASSERT_EQ(base::currentLanguage(), base::kSpanish);
     app::CZelkDlg& w = window();
     app::MainMenu* menu = w.menu();
     // The tubing anchor catcher is offered with anchored tubing.
@@ -198,12 +199,23 @@ TEST_F(SpanishWalk, NoEnglishTextIsLeftAndNoReportTextOverlaps) {
         m_leftovers.check(SeenText{message.caption, QStringLiteral("message caption")});
         m_leftovers.check(SeenText{message.text, QStringLiteral("message")});
     }
+}
 
+TEST_F(SpanishWalk, NoEnglishTextIsLeftAndNoReportTextOverlaps) {
+    chooseLanguage(1);
+    ASSERT_EQ(base::currentLanguage(), base::kSpanish);
+    walk();
     EXPECT_GE(m_reports, 7);  // the main report, four calculators', diagnosis and comparison
     EXPECT_GT(m_leftovers.checkedCount(), 1000);
     EXPECT_TRUE(m_leftovers.found().isEmpty())
         << m_leftovers.found().size() << " English texts:\n"
         << m_leftovers.found().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(m_overlaps.isEmpty()) << m_overlaps.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SpanishWalk, EnglishReportTextsDoNotOverlapEither) {
+    walk();
+    EXPECT_GE(m_reports, 7);
     EXPECT_TRUE(m_overlaps.isEmpty()) << m_overlaps.join(QLatin1Char('\n')).toStdString();
 }
 
