@@ -4,6 +4,7 @@
 #include "files/file_io.h"
 #include "plot/qt/painter_graphics.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -70,10 +71,33 @@ bool writeRendered(const std::string& path, const QByteArray& bytes, const std::
     return written.ok();
 }
 
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// A headless run has no session, hence often no runtime folder; Qt then picks one in /tmp and
+// says so on every run. That notice alone is dropped; every other message goes on as before.
+void quietAboutRuntimeFolder(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+    if (type == QtWarningMsg &&
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
+        return;
+    }
+    if (g_previousHandler != nullptr) {
+        g_previousHandler(type, context, message);
+    } else {
+        const QByteArray text = qFormatLogMessage(type, context, message).toLocal8Bit();
+        std::fprintf(stderr, "%s\n", text.constData());
+    }
+}
+
+}  // namespace
+
 void ensureGuiApplication() {
     if (QCoreApplication::instance() != nullptr) {
         return;
     }
+    g_previousHandler = qInstallMessageHandler(quietAboutRuntimeFolder);
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     }
