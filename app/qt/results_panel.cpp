@@ -3,15 +3,33 @@
 #include "base/qt/qt_text.h"
 #include "plot/qt/dcl_plot_wnd.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace app {
 
 namespace {
+
+// Space after each label-and-value pair under the cards; the smallest size their font shrinks to.
+constexpr int kColumnGap = 12;
+constexpr qreal kSmallestPlotValueFont = 6.5;
+
+// The width of the widest line of a label's text in the font.
+int widestLine(const QString& text, const QFont& font) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
 
 QLabel* columnLabel(QWidget* parent, Qt::Alignment alignment) {
     auto* label = new QLabel(parent);
@@ -65,10 +83,11 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     }
 
     auto* cardsValues = new QHBoxLayout;
+    m_cardsValues = cardsValues;
     for (int i = CardsLeft; i <= CardsRight; ++i) {
         cardsValues->addWidget(m_plotLabels[i]);
         cardsValues->addWidget(m_plotValues[i]);
-        cardsValues->addSpacing(12);
+        cardsValues->addSpacing(kColumnGap);
     }
     cardsValues->addStretch(1);
     auto* torqueValues = new QHBoxLayout;
@@ -145,6 +164,37 @@ void ResultsPanel::setPlotValues(int column, const QStringList& labels, const QS
     }
     m_plotLabels[column]->setText(labels.join(QLatin1Char('\n')));
     m_plotValues[column]->setText(values.join(QLatin1Char('\n')));
+    fitPlotValues();
+}
+
+void ResultsPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitPlotValues();
+}
+
+void ResultsPanel::fitPlotValues() {
+    const int available = m_cards->width();
+    if (available <= 0) {
+        return;  // not laid out yet
+    }
+    const int spacing = std::max(0, m_cardsValues->spacing());
+    QFont font = this->font();
+    const qreal normal = font.pointSizeF();
+    for (qreal size = normal; size > 0.0; size -= 0.5) {
+        font.setPointSizeF(size);
+        int needed = 0;
+        for (int i = CardsLeft; i <= CardsRight; ++i) {
+            needed += widestLine(m_plotLabels[i]->text(), font) +
+                      widestLine(m_plotValues[i]->text(), font) + kColumnGap + 3 * spacing;
+        }
+        if (needed <= available || size - 0.5 < kSmallestPlotValueFont) {
+            break;
+        }
+    }
+    for (int i = CardsLeft; i <= TorqueColumn; ++i) {
+        m_plotLabels[i]->setFont(font);
+        m_plotValues[i]->setFont(font);
+    }
 }
 
 void ResultsPanel::setWarnings(const QStringList& warnings) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QGridLayout;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
 
@@ -58,8 +59,18 @@ public:
     plot::CPlot& velocityPlot() { return m_plots.PumpVelocity(); }
     plot::CPlot& torquePlot() { return m_plots.Torque(); }
     plot::CDCLPlotWnd* cardsWindow() const { return m_cards; }
+    /// The label and value columns beside the plots (tests measure them).
+    QLabel* plotLabelColumn(int column) const { return m_plotLabels[column]; }
+    QLabel* plotValueColumn(int column) const { return m_plotValues[column]; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// The columns under the cards share the plot's width; where their texts need more (long
+    /// Spanish labels on a laptop screen), every column's font shrinks until they fit.
+    void fitPlotValues();
+
     QGroupBox* m_resultsGroup;
     QGridLayout* m_rowsLayout;
     std::vector<ResultRow> m_rows;
@@ -68,6 +79,7 @@ private:
     QLabel* m_warnings;
     QLabel* m_plotLabels[4];
     QLabel* m_plotValues[4];
+    QHBoxLayout* m_cardsValues = nullptr;
     report::SuckerRodPlots m_plots;
     plot::CDCLPlotWnd* m_cards;
     plot::CDCLPlotWnd* m_velocity;

@@ -276,6 +276,17 @@ TEST_F(MainWindowHabitsTest, EverythingFitsA1366By768Screen) {
                 EXPECT_GE(m_window->findChild<QWidget*>(QString::fromLatin1(name))->height(), 150)
                     << name;
             }
+            // The labels and values under the plots are whole: none is cut by its neighbour.
+            app::ResultsPanel* results = m_window->resultsPanel();
+            for (int column = app::ResultsPanel::CardsLeft;
+                 column <= app::ResultsPanel::TorqueColumn; ++column) {
+                for (QLabel* label :
+                     {results->plotLabelColumn(column), results->plotValueColumn(column)}) {
+                    EXPECT_GE(label->width(), label->sizeHint().width())
+                        << column << " " << label->text().toStdString();
+                    EXPECT_GE(label->font().pointSizeF(), 6.5);
+                }
+            }
         }
     }
     app::applyUiLanguage(base::kEnglish);
