@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -99,6 +100,38 @@ TEST_F(CalculateRunner, CsvWritesTheResultsAndTheCurves) {
         ++rows;
     }
     EXPECT_EQ(rows, expected.Results.PolishedRodLoadCurve.size());
+
+    // --units si: the same numbers in kg, cm and m3/d (1 lb = 0.45359237 kg, 1 in = 2.54 cm,
+    // 1 bbl = 42 US gal of 3.785411784 L).
+    request.m_units = "si";
+    EXPECT_EQ(run(request), kExitSuccess);
+    std::ifstream siResults(request.m_csvPath, std::ios::binary);
+    const std::pair<std::string, double> siRows[] = {
+        {"PPRL,", expected.Results.PPRL * 0.45359237},
+        {"MPRL,", expected.Results.MPRL * 0.45359237},
+        {"Pump Stroke Length,", expected.Results.PumpStroke * 2.54},
+        {"Rate (95% pump volumetric eff.),",
+         expected.Results.ProductionRate * 42 * 3.785411784e-3}};
+    std::size_t seen = 0;
+    while (std::getline(siResults, line)) {
+        for (const auto& [start, value] : siRows) {
+            if (line.rfind(start, 0) == 0) {
+                ++seen;
+                EXPECT_NEAR(std::stod(line.substr(start.size())), value, 2e-6 * value) << line;
+            }
+        }
+    }
+    EXPECT_EQ(seen, std::size(siRows));
+    std::ifstream siCurves(curvesPath, std::ios::binary);
+    ASSERT_TRUE(std::getline(siCurves, line));
+    EXPECT_EQ(line.rfind("Polished Rod Position (cm),Polished Rod Load (kg),", 0), 0u) << line;
+    ASSERT_TRUE(std::getline(siCurves, line));
+    const double firstPosition = std::stod(line.substr(0, line.find(',')));
+    const double firstLoad = std::stod(line.substr(line.find(',') + 1));
+    EXPECT_NEAR(firstPosition, expected.Results.PolishedRodPositionCurve[0] * 2.54, 1e-6);
+    EXPECT_NEAR(firstLoad, expected.Results.PolishedRodLoadCurve[0] * 0.45359237,
+                2e-6 * expected.Results.PolishedRodLoadCurve[0]);
+    request.m_units.clear();
 
     // A file that cannot be written is exit 4 with one line naming it.
     request.m_csvPath = ::testing::TempDir() + "no/such/folder/r.csv";
