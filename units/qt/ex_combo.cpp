@@ -131,11 +131,16 @@ bool CExCombo::Commit(bool fromSelection) {
     }
     const std::string text = PendingText(fromSelection);
     ValidatingScope validating(*manager);
-    // A combo always reports a refused value, whatever the caller asked.
-    if (!m_object->Validate(text, true, true)) {
+    // A combo always reports a refused value, whatever the caller asked, but only once for the
+    // same text.
+    const bool told = m_hasToldRefusal && text == m_toldRefusal;
+    if (!m_object->Validate(text, !told, !told)) {
+        m_toldRefusal = text;
+        m_hasToldRefusal = true;
         setFocus(Qt::OtherFocusReason);
         return false;
     }
+    m_hasToldRefusal = false;
     if (text != m_object->GetText(m_cell, kTextValue)) {
         m_object->SetFromText(text, m_cell);
         m_object->SetModified(1);

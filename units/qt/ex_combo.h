@@ -58,6 +58,10 @@ private:
     bool m_ownsList = false;
     std::unique_ptr<CDataObject> m_listOutsideGroup;
     bool m_alive = true;
+    /// The refused text last told to the user: the same text is refused again without a
+    /// second message (Calculate takes the field again right after the field was left).
+    std::string m_toldRefusal;
+    bool m_hasToldRefusal = false;
 };
 
 /// Builds the list of a combo from count values in the bound object's storage unit: a data

@@ -40,6 +40,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -154,6 +155,23 @@ TEST_F(MainWindowHabitsTest, AnInvalidFieldShowsItsMessageOnceOnly) {
     // A new invalid value is told again.
     apptest::retype(weight, QStringLiteral("-6"));
     QTest::mouseClick(other, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(base::MessageService::recorded().size(), 2u);
+    base::MessageService::stopRecording();
+}
+
+// Typed into a combo box and calculated at once, an invalid value is told once, Calculate or not.
+TEST_F(MainWindowHabitsTest, AnInvalidValueCalculatedAtOnceIsToldOnce) {
+    base::MessageService::startRecording();
+    QApplication::setActiveWindow(m_window.get());
+    QLineEdit* depth = m_window->inputs()->pumpDepth->lineEdit();
+    apptest::retype(depth, QStringLiteral("abc"));
+    QTest::mouseClick(static_cast<QWidget*>(m_window->inputs()->calculate), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(base::MessageService::recorded().size(), 1u);
+    // Another wrong text is told again.
+    apptest::retype(depth, QStringLiteral("xyz"));
+    QTest::mouseClick(static_cast<QWidget*>(m_window->inputs()->calculate), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(base::MessageService::recorded().size(), 2u);
     base::MessageService::stopRecording();
