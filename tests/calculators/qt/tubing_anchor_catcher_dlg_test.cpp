@@ -5,11 +5,16 @@
 #include "plot/plot.h"
 #include "plot/standard_plot.h"
 #include "plot/text_block.h"
+#include "report/page.h"
+#include "report/page_item_text.h"
+#include "report/report.h"
 #include "units/qt/ex_edit.h"
 #include "units/qt/ex_static.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include <QAction>
 #include <QComboBox>
@@ -238,6 +243,45 @@ TEST_F(TubingAnchorCatcherDlg, PreviewListsTheWellAndTheDepths) {
     EXPECT_NE(results.find("\n\nPickup\n"), std::string::npos);
     EXPECT_NE(viewer.texts["WellFluidData"].find("Tubing\nWater"), std::string::npos);
     EXPECT_EQ(viewer.texts["WellDimData"].find("Tubing Size\nCasing Size"), 0u);
+}
+
+// A long depth list goes on over further pages of the preview: every depth is on a page.
+TEST_F(TubingAnchorCatcherDlg, PreviewOfManyDepthsGoesOnOverFurtherPages) {
+    CTubingAnchorCatcherDlg dialog(Opening(), nullptr, "Well 7");
+    for (int depth = 1001; depth < 1600; depth += 2) {
+        dialog.DepthEdit()->setText(QString::number(depth));
+        dialog.AddButton()->click();
+    }
+    const std::vector<double> depths = dialog.GetState().m_depths.Values();
+    ASSERT_GT(depths.size(), 100u);  // the first page holds 20
+    dialog.CalculateButton()->click();
+    int pages = 0;
+    std::string listed;
+    struct PageReader : report::ReportViewer {
+        std::function<void(report::CReport&)> read;
+        void ShowReport(report::CReport& report, const std::string&) override { read(report); }
+    } viewer;
+    viewer.read = [&](report::CReport& report) {
+        pages = report.GetPageCount();
+        for (int p = 0; p < pages; ++p) {
+            if (auto* data =
+                    dynamic_cast<report::CPageItemText*>(report.PageAt(p)->FindItem("DepthData"))) {
+                listed += data->GetLeftText() + "\n";
+            }
+        }
+    };
+    dialog.SetReportViewer(&viewer);
+    dialog.PrintPreviewAction()->trigger();
+    EXPECT_GT(pages, 1);
+    std::size_t at = 0;
+    for (double depth : depths) {
+        // In order, each once.
+        const std::string text = std::to_string(static_cast<long>(std::lround(depth))) + ", ";
+        const std::size_t found = listed.find(text, at);
+        ASSERT_NE(found, std::string::npos) << text;
+        EXPECT_TRUE(found == 0 || listed[found - 1] == ' ' || listed[found - 1] == '\n') << text;
+        at = found + text.size();
+    }
 }
 
 }  // namespace
