@@ -3,6 +3,9 @@
 #include "base/string_table.h"
 #include "units/typed_number.h"
 
+#include <string>
+#include <utility>
+
 namespace base {
 
 namespace {
@@ -28,19 +31,17 @@ void setCurrentLanguage(int languageId) {
     units::SetNumberLanguage(g_currentLanguage == kSpanish ? units::NumberLanguage::Spanish
                                                            : units::NumberLanguage::English);
     units::TypedNumberMessages messages;
-    messages.ambiguous = loadString(5301);
-    messages.notANumber = loadString(5302);
-    messages.outOfRange = loadString(5303);
-    messages.notWhole = loadString(5304);
-    messages.notNumeric = loadString(5640);
-    messages.rangePrefix = loadString(5641);
-    messages.greaterThan = loadString(5642);
-    messages.atLeast = loadString(5643);
-    messages.lessThan = loadString(5644);
-    messages.atMost = loadString(5645);
-    messages.rangeJoin = loadString(5646);
-    messages.validationError = loadString(5647);
-    messages.validationWarning = loadString(5648);
+    const std::pair<std::string*, int> texts[] = {
+        {&messages.ambiguous, 5301},        {&messages.notANumber, 5302},
+        {&messages.outOfRange, 5303},       {&messages.notWhole, 5304},
+        {&messages.notNumeric, 5640},       {&messages.rangePrefix, 5641},
+        {&messages.greaterThan, 5642},      {&messages.atLeast, 5643},
+        {&messages.lessThan, 5644},         {&messages.atMost, 5645},
+        {&messages.rangeJoin, 5646},        {&messages.validationError, 5647},
+        {&messages.validationWarning, 5648}};
+    for (const auto& [text, id] : texts) {
+        *text = loadString(id);
+    }
     units::SetTypedNumberMessages(messages);
 }
 

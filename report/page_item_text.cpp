@@ -68,9 +68,7 @@ plot::RectF CPageItemText::DrawRight(plot::Graphics& graphics, const plot::RectF
     return DrawColumn(graphics, m_rightText, m_rightFormat, body);
 }
 
-namespace {
-
-std::vector<std::string> TextLines(const std::string& text) {
+std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines(1);
     for (char c : text) {
         if (c == '\n') {
@@ -81,8 +79,6 @@ std::vector<std::string> TextLines(const std::string& text) {
     }
     return lines;
 }
-
-}  // namespace
 
 double CPageItemText::RowFontSize(plot::Graphics& graphics) const {
     const double unlimited = std::numeric_limits<double>::infinity();
@@ -95,8 +91,8 @@ double CPageItemText::RowFontSize(plot::Graphics& graphics) const {
     // the rows stay level and no label runs under its value.
     plot::Font labelFont = FitFont(graphics, m_leftText, BodyFont(), m_bodyRect, m_leftFormat);
     plot::Font valueFont = FitFont(graphics, m_rightText, BodyFont(), m_bodyRect, m_rightFormat);
-    const std::vector<std::string> labels = TextLines(m_leftText);
-    const std::vector<std::string> values = TextLines(m_rightText);
+    const std::vector<std::string> labels = SplitLines(m_leftText);
+    const std::vector<std::string> values = SplitLines(m_rightText);
     plot::TextFormat oneLine = m_leftFormat;
     oneLine.wrap = false;
     oneLine.clip = false;

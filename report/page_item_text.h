@@ -3,8 +3,13 @@
 #include "report/page_item.h"
 
 #include <string>
+#include <vector>
 
 namespace report {
+
+/// The lines of a text joined by line feeds, as the label and value columns hold them (an empty
+/// text is one empty line).
+std::vector<std::string> SplitLines(const std::string& text);
 
 /// A box with a caption and three text columns below it. Multi-line texts make aligned
 /// columns: the left text holds the labels, the right text the values.

@@ -167,14 +167,7 @@ public:
             return;
         }
         // The block of lines is aligned in the rectangle as a whole, each line within its width.
-        std::vector<std::string> lines(1);
-        for (char c : text) {
-            if (c == '\n') {
-                lines.emplace_back();
-            } else {
-                lines.back() += c;
-            }
-        }
+        const std::vector<std::string> lines = report::SplitLines(text);
         std::vector<plot::SizeF> sizes;
         double height = 0.0;
         for (const std::string& line : lines) {
