@@ -1,5 +1,6 @@
 #include "cli/result_json.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -140,18 +141,40 @@ const std::vector<Field>& Fields() {
 
 }  // namespace
 
+namespace {
+
+// The "units" member of a result line, built once: every line of a batch holds the same.
+const std::string& unitsJson(bool withCurves) {
+    static const std::array<std::string, 2> texts = [] {
+        nlohmann::json all = nlohmann::json::object();
+        nlohmann::json scalars = nlohmann::json::object();
+        for (const Field& field : Fields()) {
+            all[field.key] = field.unit;
+            if (field.list == nullptr || std::string(field.key) == "TaperPercentages") {
+                scalars[field.key] = field.unit;
+            }
+        }
+        return std::array<std::string, 2>{scalars.dump(), all.dump()};
+    }();
+    return texts[withCurves ? 1 : 0];
+}
+
+bool isCurve(const Field& field) {
+    return field.list != nullptr && std::string(field.key) != "TaperPercentages";
+}
+
+}  // namespace
+
 std::string ResultJsonLine(const CalculationCase& calculationCase,
                            const std::vector<report::ResultWarning>& warnings,
-                           const nlohmann::json& id) {
+                           const nlohmann::json& id, bool withCurves) {
     LineWriter w(id);
-    nlohmann::json units = nlohmann::json::object();
     for (const Field& field : Fields()) {
         if (field.scalar != nullptr) {
             w.number(field.key, field.scalar(calculationCase));
-        } else {
+        } else if (withCurves || !isCurve(field)) {
             w.list(field.key, field.list(calculationCase));
         }
-        units[field.key] = field.unit;
     }
     nlohmann::json shown = nlohmann::json::array();
     for (const report::ResultWarning& warning : warnings) {
@@ -159,7 +182,7 @@ std::string ResultJsonLine(const CalculationCase& calculationCase,
     }
     w.raw("warnings", shown.dump());
     // The numbers stay in the engine's own units, whatever the text output shows.
-    w.raw("units", units.dump());
+    w.raw("units", unitsJson(withCurves));
     return w.finish();
 }
 

@@ -14,7 +14,6 @@ namespace files {
 constexpr std::size_t kMaxDesignFileBytes = 1024 * 1024;       ///< both design formats
 constexpr std::size_t kMaxCardFileBytes = 16 * 1024 * 1024;    ///< dynamometer card files
 constexpr std::size_t kMaxCaseFileBytes = 1024 * 1024;         ///< zelk-cli --case JSON
-constexpr std::size_t kMaxBatchFileBytes = 256 * 1024 * 1024;  ///< zelk-cli --cases JSON lines
 
 struct ReadResult {
     enum class Status {

@@ -35,14 +35,14 @@ TEST(BuiltInStrings, EveryIdentifierHasBothTexts) {
     const std::vector<int> spanish = table().identifiers(app::kSpanish);
     EXPECT_EQ(english, spanish);
     // The classic table holds 284 texts; texts this program added since are numbered from 5201
-    // (the diagnostic analysis from 5400).
+    // (the diagnostic analysis from 5400, the grid check and the design explorer from 5500).
     const auto isClassic = [](int id) {
         return (id >= 101 && id <= 384) || id == 1190 || id == 4000;
     };
     EXPECT_EQ(std::count_if(english.begin(), english.end(), isClassic), 284);
     for (int id : english) {
         SCOPED_TRACE(id);
-        EXPECT_TRUE(isClassic(id) || (id >= 5201 && id <= 5499));
+        EXPECT_TRUE(isClassic(id) || (id >= 5201 && id <= 5599));
         EXPECT_FALSE(table().text(id, app::kEnglish).empty());
         EXPECT_FALSE(table().text(id, app::kSpanish).empty());
     }
