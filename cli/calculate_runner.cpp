@@ -105,14 +105,15 @@ std::uint64_t checkBatch(const CalculateRequest& request, const CommonKeys& keys
     BatchReader reader(request.m_casesPath);
     std::uint64_t count = 0;
     std::string error;
+    CalculationCase start = request.m_baseCase;
+    keys.ApplyFirst(start);
     explore::RunOrdered<BatchLine, std::string>(
         jobs, [&](BatchLine& line) { return reader.Next(line); },
         [&](BatchLine& line, std::string& problem) {
             problem.clear();
             const std::string context = reader.Name() + ":" + std::to_string(line.m_number);
             try {
-                CalculationCase checked = request.m_baseCase;
-                keys.ApplyFirst(checked);
+                CalculationCase checked = start;
                 applyJsonCase(ParseJsonText(line.m_text, context), context, checked);
             } catch (const InputError& e) {
                 problem = e.what();
@@ -170,7 +171,7 @@ int runBatch(const CalculateRequest& request, std::ostream& out, std::ostream& e
             const nlohmann::json object = ParseJsonText(line.m_text, context);
             const nlohmann::json id = object.contains("id") ? object["id"] : nlohmann::json();
             const explore::CaseKeysSetter setter =
-                CommonKeysSetter(keys, request.m_design.has_value(), &object, context);
+                CommonKeysSetter(keys, request.m_design.has_value(), &object, &context);
             explore::Evaluation evaluation = explore::Evaluate(scenario, setter, engine);
             if (gridCheck) {
                 addGridWarning(scenario, setter, evaluation, engine);
@@ -204,7 +205,7 @@ int runSingle(const CalculateRequest& request, std::ostream& out, std::ostream& 
         ReadCommonKeys(request.m_casePath, request.m_assignments, request.m_baseCase);
     const explore::Scenario scenario = ScenarioOf(request.m_baseCase, request.m_design, keys);
     const explore::CaseKeysSetter setter =
-        CommonKeysSetter(keys, request.m_design.has_value(), nullptr, std::string());
+        CommonKeysSetter(keys, request.m_design.has_value(), nullptr, nullptr);
     const design::EngineRun watched = [&err](CalculationCase& c) { CalculateWatched(c, err); };
     explore::Evaluation evaluation = explore::Evaluate(scenario, setter, watched);
     if (!evaluation.m_succeeded) {
@@ -274,15 +275,17 @@ explore::Scenario ScenarioOf(const CalculationCase& baseCase,
 }
 
 explore::CaseKeysSetter CommonKeysSetter(const CommonKeys& keys, bool design,
-                                         const nlohmann::json* line, const std::string& context) {
+                                         const nlohmann::json* line, const std::string* context) {
     return [&keys, design, line, context](CalculationCase& c) {
         if (design) {
             keys.ApplyFirst(c);
         }
         if (line != nullptr) {
-            applyJsonCase(*line, context, c);
+            applyJsonCase(*line, *context, c);
         }
-        keys.ApplyLast(c);
+        if (!keys.m_assignments.empty()) {
+            keys.ApplyLast(c);
+        }
     };
 }
 

@@ -63,10 +63,10 @@ explore::Scenario ScenarioOf(const ZelkEngine::CalculationCase& baseCase,
                              const CommonKeys& keys);
 
 /// The keys of one case: for a design the --case keys go first on every pass; then a batch
-/// line's keys (`line`, may be none; `context` names it in messages), then --set. `keys` and
-/// `line` must outlive the setter.
+/// line's keys (`line`, may be none; `context` names it in messages), then --set. `keys`,
+/// `line` and `context` must outlive the setter.
 explore::CaseKeysSetter CommonKeysSetter(const CommonKeys& keys, bool design,
-                                         const nlohmann::json* line, const std::string& context);
+                                         const nlohmann::json* line, const std::string* context);
 
 /// The error code and message of a design calculation that stopped (see explore/evaluation.h).
 using explore::FailureCode;

@@ -3,15 +3,20 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace cli {
 
 namespace {
 
+// A real as JSON into the buffer (17 significant digits, "null" when not finite); its length.
+std::size_t JsonNumberText(double value, char (&buffer)[32]);
+
 class LineWriter {
 public:
     explicit LineWriter(const nlohmann::json& id) {
+        m_text.reserve(2048);  // a line of scalars in one allocation
         m_text = "{";
         if (!id.is_null()) {
             m_text += "\"id\":" + id.dump();
@@ -19,7 +24,11 @@ public:
         }
     }
 
-    void number(const char* key, double value) { keyed(key) += JsonNumber(value); }
+    void number(const char* key, double value) {
+        std::string& text = keyed(key);
+        char buffer[32];
+        text.append(buffer, JsonNumberText(value, buffer));
+    }
 
     void list(const char* key, const std::vector<double>& values) {
         std::string& text = keyed(key);
@@ -28,7 +37,8 @@ public:
             if (i > 0) {
                 text += ',';
             }
-            text += JsonNumber(values[i]);
+            char buffer[32];
+            text.append(buffer, JsonNumberText(values[i], buffer));
         }
         text += ']';
     }
@@ -55,14 +65,23 @@ private:
 
 }  // namespace
 
-std::string JsonNumber(double value) {
+namespace {
+
+std::size_t JsonNumberText(double value, char (&buffer)[32]) {
     if (!std::isfinite(value)) {
-        return "null";
+        std::memcpy(buffer, "null", 4);
+        return 4;
     }
-    char buffer[32];
     const std::to_chars_result result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-    return std::string(buffer, result.ptr);
+    return static_cast<std::size_t>(result.ptr - buffer);
+}
+
+}  // namespace
+
+std::string JsonNumber(double value) {
+    char buffer[32];
+    return std::string(buffer, JsonNumberText(value, buffer));
 }
 
 namespace {
@@ -180,7 +199,7 @@ std::string ResultJsonLine(const CalculationCase& calculationCase,
     for (const report::ResultWarning& warning : warnings) {
         shown.push_back({{"key", warning.m_key}, {"message", report::ResultWarningText(warning)}});
     }
-    w.raw("warnings", shown.dump());
+    w.raw("warnings", warnings.empty() ? std::string("[]") : shown.dump());
     // The numbers stay in the engine's own units, whatever the text output shows.
     w.raw("units", unitsJson(withCurves));
     return w.finish();
