@@ -98,4 +98,55 @@ bool FitsKey(const CaseKey& key, double value) {
     return false;
 }
 
+bool SetDesignValue(const CaseKey& key, double value, ZelkEngine::DesignCase& design) {
+    const std::string name = key.m_name;
+    ZelkEngine::DesignCase& d = design;
+    const std::pair<const char*, double ZelkEngine::DesignCase::*> reals[] = {
+        {"Depth", &ZelkEngine::DesignCase::m_pumpDepth},
+        {"TargetRate", &ZelkEngine::DesignCase::m_targetRate},
+        {"StrokeLength", &ZelkEngine::DesignCase::m_strokeLength},
+        {"PumpDiameter", &ZelkEngine::DesignCase::m_pumpDiameter},
+        {"FiberglassPercent", &ZelkEngine::DesignCase::m_fiberglassPercent},
+        {"StrokeRate", &ZelkEngine::DesignCase::m_strokeRate},
+        {"UnitEfficiency", &ZelkEngine::DesignCase::m_unitEfficiency},
+        {"DampingFactor", &ZelkEngine::DesignCase::m_dampingFactor},
+        {"TubingPressure", &ZelkEngine::DesignCase::m_tubingPressure},
+        {"CasingPressure", &ZelkEngine::DesignCase::m_casingPressure},
+        {"PumpInletPressure", &ZelkEngine::DesignCase::m_pumpIntakePressure},
+        {"ProductivityIndex", &ZelkEngine::DesignCase::m_productivityIndex},
+        {"ReservoirPressure", &ZelkEngine::DesignCase::m_reservoirPressure},
+        {"FluidSpGrav", &ZelkEngine::DesignCase::m_fluidSpecificGravity},
+        {"SinkerWeight", &ZelkEngine::DesignCase::m_sinkerBarWeight},
+        {"PumpEfficiency", &ZelkEngine::DesignCase::m_pumpEfficiency},
+    };
+    for (const auto& [field, member] : reals) {
+        if (name == field) {
+            d.*member = value;
+            // A value typed over a calculator's result takes it from the calculator.
+            if (name == "FluidSpGrav") {
+                d.m_useFluidSpGravCalculator = false;
+            } else if (name == "SinkerWeight") {
+                d.m_useSinkerBarCalculator = false;
+            } else if (name == "PumpEfficiency") {
+                d.m_useSlippageCalculator = false;
+            }
+            return true;
+        }
+    }
+    if (name == "RodNumber") {
+        d.m_rodNumber = static_cast<std::int32_t>(value);
+    } else if (name == "RodType") {
+        d.m_rodType = static_cast<std::int32_t>(value);
+    } else if (name == "AnchoredTubing") {
+        d.m_anchoredTubing = value != 0.0;
+    } else if (name == "CalcSPMFromTargetRate") {
+        d.m_calculationType = value != 0.0 ? 1 : 0;
+    } else if (name == "PressureType") {
+        d.m_pumpIntakePressureEntered = value != 1.0;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace explore

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/calculation_case.h"
+#include "engine/design_case.h"
 
 #include <string>
 #include <vector>
@@ -28,5 +29,11 @@ const CaseKey* FindCaseKey(const std::string& name);
 /// Whether a value suits the key's kind: any value (NaN included) for a real, a whole number
 /// within 32 bits for a whole key, 0 or 1 for a flag.
 bool FitsKey(const CaseKey& key, double value);
+
+/// Sets the design field a key stands for, as typing it into the main window does: a value
+/// that a calculator link computes (fluid specific gravity, sinker bar weight, pump efficiency)
+/// is taken from the link. False, leaving the design alone, for a key the design holds in
+/// another form (the tubing dimensions, size indexes, grid settings, unit type, rod grade).
+bool SetDesignValue(const CaseKey& key, double value, ZelkEngine::DesignCase& design);
 
 }  // namespace explore

@@ -3,6 +3,7 @@
 #include "app/string_table.h"
 #include "engine/calculation_driver.h"
 #include "engine/zelk_calculator_exception.h"
+#include "explore/case_keys.h"
 
 namespace explore {
 
@@ -96,6 +97,19 @@ std::string FailureMessage(const design::CalculationOutcome& outcome) {
         message.pop_back();
     }
     return message;
+}
+
+const Scenario& ScenarioWithValues(const Scenario& scenario,
+                                   const std::vector<const CaseKey*>& keys,
+                                   const std::vector<double>& values, Scenario& copy) {
+    if (!scenario.m_valuesOnDesign || !scenario.m_design) {
+        return scenario;
+    }
+    copy = scenario;
+    for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
+        SetDesignValue(*keys[i], values[i], copy.m_design->m_design);
+    }
+    return copy;
 }
 
 void DropCurves(CalculationCase& calculated) {

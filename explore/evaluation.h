@@ -30,7 +30,20 @@ struct Scenario {
     /// Writes the bounds of a failed check before calculating (design files only); the unit
     /// catalogue's display units when empty. Runs on the calculating threads.
     design::DisplayConverter m_toDisplay;
+    /// With a design: the varied values of a sweep or search are set on the design as well
+    /// (SetDesignValue), so that its calculator links follow them, as the main window would
+    /// calculate the design with those values typed in. Otherwise they are set on the engine
+    /// case of every pass only, as --set does.
+    bool m_valuesOnDesign = false;
 };
+
+struct CaseKey;
+
+/// The scenario a case with these values of these keys starts from: the scenario itself, or a
+/// copy whose design holds the values (m_valuesOnDesign). `copy` keeps the copy.
+const Scenario& ScenarioWithValues(const Scenario& scenario,
+                                   const std::vector<const CaseKey*>& keys,
+                                   const std::vector<double>& values, Scenario& copy);
 
 /// Sets a case's keys on an engine case: on the base case, or on the engine case of every pass
 /// of a design.

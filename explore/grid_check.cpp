@@ -129,6 +129,21 @@ GridCheck CheckGrid(const Scenario& scenario, const CaseKeysSetter& keys, const 
     return check;
 }
 
+GridCheck CheckDesignGrid(const DesignBase& design, const ZelkEngine::CalculationCase& calculated,
+                          const design::DisplayConverter& toDisplay,
+                          const design::EngineRun& engine) {
+    Scenario scenario;
+    scenario.m_design = design;
+    scenario.m_toDisplay = toDisplay;
+    Evaluation chosen;
+    chosen.m_succeeded = true;
+    // The grid settings and the stroke rate are all the check reads of the case that went in;
+    // a calculation leaves the grid settings as they were.
+    chosen.m_input = calculated;
+    chosen.m_calculated = calculated;
+    return CheckGrid(scenario, {}, chosen, engine);
+}
+
 std::optional<report::ResultWarning> GridCheck::Warning() const {
     report::ResultWarning warning{kCoarseKey, kCoarseText};
     warning.m_text = GridWarningText;

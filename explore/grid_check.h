@@ -69,6 +69,13 @@ struct GridCheck {
 GridCheck CheckGrid(const Scenario& scenario, const CaseKeysSetter& keys, const Evaluation& chosen,
                     const design::EngineRun& engine = {});
 
+/// The grid check of a design calculated as the window calculates it: `calculated` is the
+/// engine case of its last pass. `toDisplay` writes the bounds of a failed check (none: the
+/// catalogue's display units).
+GridCheck CheckDesignGrid(const DesignBase& design, const ZelkEngine::CalculationCase& calculated,
+                          const design::DisplayConverter& toDisplay = {},
+                          const design::EngineRun& engine = {});
+
 /// The work of a grid check in element-steps (about 20 times the chosen grid's).
 double GridCheckWork(const ZelkEngine::CalculationCase& chosenInput);
 

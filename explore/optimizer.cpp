@@ -55,6 +55,9 @@ public:
     explicit Search(const OptimizeRequest& request)
         : m_request(request), m_engine(CancellableEngine(request.m_cancel)) {
         const std::vector<VarySpec>& space = request.m_space;
+        for (const VarySpec& spec : space) {
+            m_keys.push_back(spec.m_key);
+        }
         std::vector<std::size_t> discrete;
         for (std::size_t i = 0; i < space.size(); ++i) {
             const bool continuous = space[i].m_isRange && space[i].m_key->m_kind == KeyKind::kReal;
@@ -192,8 +195,10 @@ private:
     Point evaluate(const std::vector<double>& values) const {
         Point point;
         point.m_values = values;
+        Scenario copy;
+        const Scenario& scenario = ScenarioWithValues(m_request.m_scenario, m_keys, values, copy);
         point.m_evaluation = Evaluate(
-            m_request.m_scenario,
+            scenario,
             [&](CalculationCase& c) {
                 if (m_request.m_fixed) {
                     m_request.m_fixed(c);
@@ -220,6 +225,7 @@ private:
 
     const OptimizeRequest& m_request;
     const design::EngineRun m_engine;
+    std::vector<const CaseKey*> m_keys;
     std::vector<Dimension> m_dimensions;
     std::vector<std::size_t> m_discrete;
     std::uint64_t m_combinations = 1;

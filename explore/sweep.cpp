@@ -24,6 +24,10 @@ RunEnd RunSweep(const SweepRequest& request, const std::function<void(SweepRow&)
     const std::uint64_t size = SweepSize(request);
     std::uint64_t next = 0;
     const design::EngineRun engine = CancellableEngine(control.m_cancel);
+    std::vector<const CaseKey*> keys;
+    for (const VarySpec& spec : request.m_product.Specs()) {
+        keys.push_back(spec.m_key);
+    }
     return RunOrdered<std::uint64_t, SweepRow>(
         request.m_jobs,
         [&](std::uint64_t& index) {
@@ -38,8 +42,10 @@ RunEnd RunSweep(const SweepRequest& request, const std::function<void(SweepRow&)
             row.m_index = index;
             row.m_scenario = static_cast<std::size_t>(index / perScenario);
             request.m_product.ValuesAt(index % perScenario, row.m_values);
-            row.m_evaluation = Evaluate(request.m_scenarios[row.m_scenario],
-                                        SweepKeys(request, row.m_values), engine);
+            explore::Scenario copy;
+            const Scenario& scenario = ScenarioWithValues(request.m_scenarios[row.m_scenario],
+                                                          keys, row.m_values, copy);
+            row.m_evaluation = Evaluate(scenario, SweepKeys(request, row.m_values), engine);
             DropCurves(row.m_evaluation.m_calculated);
             if (row.m_evaluation.m_succeeded) {
                 row.m_ratings =
