@@ -1,6 +1,6 @@
 #include "app/app_preferences.h"
 
-#include "app/language.h"
+#include "base/language.h"
 #include "units/preferences_store.h"
 
 #include <cstdint>
@@ -48,11 +48,11 @@ std::string AppPreferences::languageText() const {
 }
 
 int AppPreferences::storedLanguage() const {
-    return languageFromText(languageText());
+    return base::languageFromText(languageText());
 }
 
 void AppPreferences::writeLanguage(int languageId) {
-    const int language = languageId == kSpanish ? kSpanish : kEnglish;
+    const int language = languageId == base::kSpanish ? base::kSpanish : base::kEnglish;
     m_store.setInt(kLangKey, textAsBytes(std::to_string(language)));
 }
 

@@ -1,6 +1,6 @@
 #include "calculators/calculator_texts.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 
 #include <utility>
 
@@ -9,7 +9,7 @@ namespace calc {
 CalculatorTexts CalculatorTexts::FromStringTable() {
     CalculatorTexts texts;
     const auto take = [](int id, std::string& into) {
-        std::string text = app::loadString(id);
+        std::string text = base::loadString(id);
         if (!text.empty()) {
             into = std::move(text);
         }

@@ -1,6 +1,6 @@
 #include "calculators/check_messages.h"
 
-#include "calculators/text_format.h"
+#include "base/text_format.h"
 
 #include <utility>
 
@@ -22,12 +22,17 @@ std::string InclusiveRangeLine(const std::string& rangeTemplate, const std::stri
     if (low > high) {
         std::swap(low, high);
     }
-    return FormatText(rangeTemplate, {label, low, high, unit.m_symbol});
+    return base::formatText(rangeTemplate, {label, low, high, unit.m_symbol});
 }
 
 std::string GreaterThanLine(const std::string& greaterTemplate, const std::string& label,
                             double boundInternal, const DisplayUnit& unit) {
-    return FormatText(greaterTemplate, {label, unit.ToDisplay(boundInternal), unit.m_symbol});
+    return base::formatText(greaterTemplate, {label, unit.ToDisplay(boundInternal), unit.m_symbol});
+}
+
+std::string LabelBeforeParenthesis(const std::string& label) {
+    const std::size_t cut = label.find('(');
+    return cut == std::string::npos ? label : label.substr(0, cut);
 }
 
 }  // namespace calc

@@ -29,4 +29,8 @@ std::string InclusiveRangeLine(const std::string& rangeTemplate, const std::stri
 std::string GreaterThanLine(const std::string& greaterTemplate, const std::string& label,
                             double boundInternal, const DisplayUnit& unit);
 
+/// The part of a label before its first "(" ("Clearance (C)" gives "Clearance "), the whole
+/// label when it has none.
+std::string LabelBeforeParenthesis(const std::string& label);
+
 }  // namespace calc

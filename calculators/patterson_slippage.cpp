@@ -1,6 +1,6 @@
 #include "calculators/patterson_slippage.h"
 
-#include "calculators/text_format.h"
+#include "calculators/check_messages.h"
 
 #include <cmath>
 

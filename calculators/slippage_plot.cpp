@@ -1,6 +1,6 @@
 #include "calculators/slippage_plot.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "plot/data_area_curve.h"
 #include "plot/standard_plot.h"
 #include "units/units_manager.h"
@@ -12,8 +12,8 @@ namespace calc {
 SlippagePlot::SlippagePlot() {
     plot::BuildStandardPlot(m_plot, nullptr, nullptr);
     // Title 276, axes "Clearance (C)" (267) and "Slippage " (268).
-    plot::AddStandardTextBlocks(m_plot, app::loadString(276), app::loadString(267),
-                                app::loadString(268));
+    plot::AddStandardTextBlocks(m_plot, base::loadString(276), base::loadString(267),
+                                base::loadString(268));
 }
 
 void SlippagePlot::SetCurve(const SlippageCurve& curve) {

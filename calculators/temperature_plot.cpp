@@ -1,6 +1,6 @@
 #include "calculators/temperature_plot.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "plot/data_area_curve.h"
 #include "plot/standard_plot.h"
 #include "plot/text_block.h"
@@ -22,7 +22,7 @@ void Put(plot::CPlot& plot, const char* name, const std::vector<double>& depths,
 
 std::string WithUnit(int textId, const units::CDataObject& axis) {
     const std::string unit = units::CategoryUnitSymbol(axis.GetCategory());
-    const std::string label = app::loadString(textId);
+    const std::string label = base::loadString(textId);
     return unit.empty() ? label : label + " (" + unit + ")";
 }
 
@@ -37,7 +37,7 @@ TemperaturePlot::TemperaturePlot() {
     m_temperature.SetUnits("F", "TEMPERATURE");
     plot::BuildStandardPlot(m_plot, &m_depth, &m_temperature);
     // "Temperature Profile" (335) over "Depth" (300) and "Temperature" (336).
-    plot::AddStandardTextBlocks(m_plot, app::loadString(335), WithUnit(300, m_depth),
+    plot::AddStandardTextBlocks(m_plot, base::loadString(335), WithUnit(300, m_depth),
                                 WithUnit(336, m_temperature));
 }
 

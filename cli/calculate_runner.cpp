@@ -1,7 +1,6 @@
 #include "cli/calculate_runner.h"
 
-#include "app/string_table.h"
-#include "app/window/calculation_error_text.h"
+#include "base/string_table.h"
 #include "cli/batch_progress.h"
 #include "cli/case_json.h"
 #include "cli/exit_codes.h"
@@ -9,6 +8,7 @@
 #include "cli/result_json.h"
 #include "cli/results_report.h"
 #include "cli/watched_calculation.h"
+#include "design/calculation_error_text.h"
 #include "design/design_calculation.h"
 #include "engine/calculation_driver.h"
 #include "engine/calculation_progress.h"
@@ -294,7 +294,7 @@ std::string FailureMessageAsWindowShows(const design::CalculationOutcome& outcom
         return FailureMessage(outcome);
     }
     const ZelkEngine::ZelkCalculatorException& e = *outcome.m_engineError;
-    return app::calculationErrorText(e.code(), e.message(), e.value1(), e.value2());
+    return design::calculationErrorText(e.code(), e.message(), e.value1(), e.value2());
 }
 
 int RunCalculate(const CalculateRequest& request, std::ostream& out, std::ostream& err) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "design/design_calculation.h"
 #include "engine/calculation_case.h"
 #include "engine/design_case.h"
@@ -18,7 +18,7 @@ namespace cli {
 /// calculating and the repeated passes of a linked slippage calculator.
 struct DesignToCalculate {
     ZelkEngine::DesignCase m_design;  ///< internal units
-    app::ZelkOptions m_options;       ///< as a run keeps them (two decimals)
+    base::ZelkOptions m_options;      ///< as a run keeps them (two decimals)
 };
 
 /// What `zelk-cli calculate` was asked to do.

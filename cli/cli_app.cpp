@@ -1,6 +1,6 @@
 #include "cli/cli_app.h"
 
-#include "app/version.h"
+#include "base/version.h"
 #include "cli/checked_output.h"
 #include "cli/exit_codes.h"
 #include "engine/calculation_progress.h"
@@ -18,7 +18,7 @@ namespace cli {
 namespace {
 
 int runCommand(CLI::App& app, int argc, char** argv) {
-    app.set_version_flag("--version", "zelk-cli " + app::fileVersionText(),
+    app.set_version_flag("--version", "zelk-cli " + base::fileVersionText(),
                          "Print the version and exit");
     // Argument errors are one line, as the commands' own input errors are.
     app.failure_message([](const CLI::App*, const CLI::Error& e) {

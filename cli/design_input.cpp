@@ -19,9 +19,9 @@ std::string oneLine(std::string text) {
 
 bool OpenDesign(const std::string& path, units::CUnitsManager& catalogue, bool applyDisplayUnits,
                 DesignToCalculate& opened, std::string& error) {
-    const app::ZelkOptions stored;
+    const base::ZelkOptions stored;
     ZelkEngine::DesignCase read = design::WithOptionDefaults(ZelkEngine::DesignCase(), stored);
-    app::ZelkOptions options = stored;
+    base::ZelkOptions options = stored;
     const files::OpenResult result = files::OpenDesignFile(path, read, options);
     if (!result.ok()) {
         error = oneLine(result.message);

@@ -1,6 +1,7 @@
 #include "cli/file_commands.h"
 
-#include "app/zelk_options.h"
+#include "base/text_format.h"
+#include "base/zelk_options.h"
 #include "cli/design_input.h"
 #include "cli/exit_codes.h"
 #include "cli/watched_calculation.h"
@@ -39,9 +40,7 @@ nlohmann::json number(double value) {
 }
 
 std::string fixed(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    return base::formatText("%." + std::to_string(decimals) + "f", {value});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "cli/diagnose_command.h"
 #include "cli/explore_commands.h"
 #include "cli/file_commands.h"
-#include "cli/plot_command.h"
+#include "cli/qt/plot_command.h"
 #include "cli/report_command.h"
 #include "cli/watched_calculation.h"
 

@@ -1,8 +1,5 @@
-# Flags shared by every target of the project. Each target links
-# project_options privately so the flags never leak into consumers.
-option(WARNINGS_AS_ERRORS "Treat compiler warnings as errors (CI turns this on)" OFF)
-set(SANITIZE "" CACHE STRING "Sanitizers, e.g. address,undefined")
-option(ZELK_FUZZ "Build libFuzzer targets (clang only)" OFF)
+# Flags shared by every target of the project (the options they follow are in Options.cmake).
+# Each target links project_options privately so the flags never leak into consumers.
 
 add_library(project_options INTERFACE)
 target_compile_features(project_options INTERFACE cxx_std_17)

@@ -44,7 +44,7 @@ std::int32_t TubingRowOfDesign(const DesignCase& design) {
         .value_or(kFallbackTubingRow);
 }
 
-DesignCase WithOptionDefaults(const DesignCase& design, const app::ZelkOptions& options) {
+DesignCase WithOptionDefaults(const DesignCase& design, const base::ZelkOptions& options) {
     DesignCase result = design;
     result.m_sinkerBarWeight =
         settingOr(design.m_sinkerBarWeight, options.defaultTotalSinkerBarWeight);
@@ -59,7 +59,7 @@ DesignCase WithOptionDefaults(const DesignCase& design, const app::ZelkOptions& 
 }
 
 ZelkEngine::CalculationCase BuildCalculationCase(const DesignCase& design,
-                                                 const app::ZelkOptions& options) {
+                                                 const base::ZelkOptions& options) {
     const DesignCase d = WithOptionDefaults(design, options);
     ZelkEngine::CalculationCase c;
     ZelkEngine::ZelkInputs& in = c.Inputs;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "engine/calculation_case.h"
 #include "engine/design_case.h"
 
@@ -13,7 +13,7 @@ namespace design {
 /// come from the options. A name or diameter that the tables lack becomes a code outside them,
 /// which the engine reports with its own message.
 ZelkEngine::CalculationCase BuildCalculationCase(const ZelkEngine::DesignCase& design,
-                                                 const app::ZelkOptions& options);
+                                                 const base::ZelkOptions& options);
 
 /// The tubing table row a design's tubing selects: the last row whose three dimensions all equal
 /// the design's, or row 25 when none does.
@@ -22,6 +22,6 @@ std::int32_t TubingRowOfDesign(const ZelkEngine::DesignCase& design);
 /// A design's settings with every unset one replaced by the options' default for new tests, as
 /// a new or opened design shows them.
 ZelkEngine::DesignCase WithOptionDefaults(const ZelkEngine::DesignCase& design,
-                                          const app::ZelkOptions& options);
+                                          const base::ZelkOptions& options);
 
 }  // namespace design

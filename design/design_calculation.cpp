@@ -5,6 +5,10 @@
 #include "units/units_category.h"
 #include "units/units_manager.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
 namespace design {
 
 namespace {
@@ -112,6 +116,33 @@ CalculationOutcome CalculateDesign(const CalculationRequest& request) {
     }
     outcome.m_warnings = report::ResultWarnings(outcome.m_calculation);
     return outcome;
+}
+
+double EstimateCalculationWork(const CalculationRequest& request) {
+    const ZelkEngine::DesignCase& d = request.m_design;
+    const int engineRuns = CalculationPassCount(d.m_useSlippageCalculator, d.m_calculationType == 1,
+                                                !d.m_pumpIntakePressureEntered) *
+                           (d.m_useSlippageCalculator ? 2 : 1);
+    return engineRuns *
+           ZelkEngine::EstimateWork(BuildCalculationCase(d, request.m_options)).ElementSteps();
+}
+
+EngineRun RunWithOverallProgress(WatchedEngineRun watched, ZelkEngine::ProgressFunction progress,
+                                 double estimated) {
+    // The work of the runs before this one, shared by every call of the returned run.
+    auto finished = std::make_shared<double>(0.0);
+    return [watched = std::move(watched), progress = std::move(progress), estimated,
+            finished](ZelkEngine::CalculationCase& c) {
+        double doneHere = 0.0;
+        watched(c, [&](const ZelkEngine::CalculationProgress& p) {
+            doneHere = p.done;
+            ZelkEngine::CalculationProgress whole;
+            whole.done = *finished + p.done;
+            whole.estimated = std::max(estimated, *finished + p.estimated);
+            return progress(whole);
+        });
+        *finished += doneHere;
+    };
 }
 
 }  // namespace design

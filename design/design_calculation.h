@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "design/design_links.h"
 #include "design/pre_calculation_check.h"
 #include "engine/calculation_case.h"
+#include "engine/calculation_progress.h"
 #include "engine/design_case.h"
 #include "engine/zelk_calculator_exception.h"
 #include "report/result_warnings.h"
@@ -21,7 +22,7 @@ struct CalculationRequest {
     /// options' defaults for new tests.
     ZelkEngine::DesignCase m_design;
     /// The options of the run (time steps, dX maximum, minimum elements, defaults).
-    app::ZelkOptions m_options;
+    base::ZelkOptions m_options;
     /// Runs the engine; the engine's own `Calculate` when empty.
     EngineRun m_engine;
     /// Applied to every engine case built from the design; none when empty.
@@ -72,6 +73,20 @@ struct CalculationOutcome {
 /// Touches no global state beyond what `m_engine` and `m_toDisplay` do; it may run on any thread
 /// when they may.
 CalculationOutcome CalculateDesign(const CalculationRequest& request);
+
+/// The work of the whole Calculate of the request before it starts, in element-steps: every
+/// engine run of its passes and of the slippage updates between them.
+double EstimateCalculationWork(const CalculationRequest& request);
+
+/// One engine case run with a progress function (the engine's Calculate, or a stand-in).
+using WatchedEngineRun =
+    std::function<void(ZelkEngine::CalculationCase&, const ZelkEngine::ProgressFunction&)>;
+
+/// An engine run for CalculateDesign that reports one progress over all the engine runs of the
+/// Calculate: `progress` sees the work done so far in every run against `estimated` (see
+/// EstimateCalculationWork), which grows when the runs need more than estimated.
+EngineRun RunWithOverallProgress(WatchedEngineRun watched, ZelkEngine::ProgressFunction progress,
+                                 double estimated);
 
 /// The check before calculating of a design as its inputs hold it: an empty text when every
 /// input passes, else the message listing every failing input. typedTexts are the window's text

@@ -63,7 +63,7 @@ calc::SlippageCase SlippageCaseFromDesign(const ZelkEngine::DesignCase& design,
 }
 
 SlippageUpdate RunSlippageUpdate(const ZelkEngine::DesignCase& design,
-                                 const app::ZelkOptions& options, const EngineRun& engine,
+                                 const base::ZelkOptions& options, const EngineRun& engine,
                                  const CaseAdjustment& adjust) {
     SlippageUpdate update;
     ZelkEngine::CalculationCase calculation = BuildCalculationCase(design, options);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "calculators/calculator_texts.h"
 #include "calculators/display_unit.h"
 #include "calculators/patterson_slippage.h"
@@ -67,7 +67,7 @@ struct SlippageUpdate {
 /// productivity-index mode, the pump intake pressure), then the slippage with the design's
 /// pump, fluid and plunger values.
 SlippageUpdate RunSlippageUpdate(const ZelkEngine::DesignCase& design,
-                                 const app::ZelkOptions& options, const EngineRun& engine = {},
+                                 const base::ZelkOptions& options, const EngineRun& engine = {},
                                  const CaseAdjustment& adjust = {});
 
 /// The pump efficiency text the main window writes back ("%0.2f", no locale).

@@ -1,7 +1,7 @@
 #include "design/pre_calculation_check.h"
 
-#include "app/string_table.h"
-#include "app/text_format.h"
+#include "base/string_table.h"
+#include "base/text_format.h"
 #include "units/number_text.h"
 #include "units/typed_number.h"
 
@@ -26,13 +26,13 @@ std::string preCalculationMessage(const PreCalculationInputs& in,
                                   const DisplayConverter& toDisplay) {
     std::string lines;
     auto greaterThan = [&](int labelId, double bound, const std::string& unit) {
-        lines +=
-            app::formatText(app::loadString(344), {app::loadString(labelId), bound, unit}) + "\n";
+        lines += base::formatText(base::loadString(344), {base::loadString(labelId), bound, unit}) +
+                 "\n";
     };
     auto between = [&](int formatId, int labelId, double low, double high,
                        const std::string& unit) {
-        lines += app::formatText(app::loadString(formatId),
-                                 {app::loadString(labelId), low, high, unit}) +
+        lines += base::formatText(base::loadString(formatId),
+                                  {base::loadString(labelId), low, high, unit}) +
                  "\n";
     };
     auto betweenInDisplay = [&](int formatId, int labelId, const std::string& category, double low,
@@ -53,7 +53,7 @@ std::string preCalculationMessage(const PreCalculationInputs& in,
                                     typed.text, 0.0,
                                     static_cast<double>(std::numeric_limits<std::int32_t>::max()))
                               : units::ReadTypedNumber(typed.text);
-            const std::string refusal = units::TypedNumberRefusal(number, app::loadString(labelId),
+            const std::string refusal = units::TypedNumberRefusal(number, base::loadString(labelId),
                                                                   units::TrimBlanks(typed.text));
             if (!refusal.empty()) {
                 lines += refusal + "\n";
@@ -102,11 +102,11 @@ std::string preCalculationMessage(const PreCalculationInputs& in,
         }
     } else if (!(in.sinkerBarWeight >= 0.0)) {
         const DisplayBound zero = toDisplay("SMALL_WEIGHT", 0.0);
-        lines +=
-            app::formatText(app::loadString(337), {app::loadString(117), zero.value, zero.symbol}) +
-            "\n";
+        lines += base::formatText(base::loadString(337),
+                                  {base::loadString(117), zero.value, zero.symbol}) +
+                 "\n";
     }
-    return lines.empty() ? std::string() : app::loadString(348) + lines;
+    return lines.empty() ? std::string() : base::loadString(348) + lines;
 }
 
 }  // namespace design

@@ -138,21 +138,21 @@ void RunSolver(CalculationCase& calculationCase, double ap, ProgressTracker* tra
                                ? BuildFiberglassRodString(calculationCase)
                                : BuildApiRodString(calculationCase, ap);
 
-    std::vector<double> torqueFactor, position, positionFraction;
-    UnitMotion(calculationCase, calculationCase.Inputs.UnitType, torqueFactor, position,
-               positionFraction);
+    WaveEquationInputs rod;
+    UnitMotion(calculationCase, calculationCase.Inputs.UnitType, rod.m_torqueFactor, rod.m_position,
+               rod.m_positionFraction);
 
-    const std::int32_t elementCount = static_cast<std::int32_t>(ElementCountOf(calculationCase));
-    const double dx = calculationCase.Inputs.Depth / elementCount;
-    std::vector<double> stiffness, coupleUp, coupleDown;
-    const JunctionElement junction = ElementProperties(
-        calculationCase, rods.m_fractions, elementCount, dx, stiffness, coupleUp, coupleDown);
+    rod.m_elementCount = static_cast<std::int32_t>(ElementCountOf(calculationCase));
+    rod.m_dx = calculationCase.Inputs.Depth / rod.m_elementCount;
+    rod.m_junction = ElementProperties(calculationCase, rods.m_fractions, rod.m_elementCount,
+                                       rod.m_dx, rod.m_stiffness, rod.m_coupleUp, rod.m_coupleDown);
     if (tracker != nullptr) {
         tracker->ExpectSolve(CycleCountOf(calculationCase.Inputs.StrokeRate) *
-                             calculationCase.Settings.NTimeSteps * elementCount);
+                             calculationCase.Settings.NTimeSteps * rod.m_elementCount);
     }
-    SolveWaveEquation(calculationCase, elementCount, dx, coupleUp, coupleDown, stiffness, junction,
-                      torqueFactor, position, positionFraction, ap, rods.m_topArea, tracker);
+    rod.m_plungerArea = ap;
+    rod.m_topArea = rods.m_topArea;
+    SolveWaveEquation(calculationCase, rod, tracker);
 }
 
 void Calculate(CalculationCase& calculationCase) {

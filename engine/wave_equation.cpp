@@ -3,6 +3,7 @@
 #include "engine/calculation_case.h"
 #include "engine/engine_constants.h"
 #include "engine/fiberglass_junction_loads.h"
+#include "engine/pump_valves.h"
 #include "engine/rod_loading.h"
 #include "engine/torque_analysis.h"
 #include "engine/validate_inputs.h"
@@ -51,29 +52,34 @@ TimeGrid TimeGridOf(const CalculationCase& calculationCase) {
     return grid;
 }
 
-void SolveWaveEquation(CalculationCase& calculationCase, std::int32_t elementCount, double dx,
-                       const std::vector<double>& coupleUp, const std::vector<double>& coupleDown,
-                       const std::vector<double>& stiffness, const JunctionElement& junction,
-                       const std::vector<double>& torqueFactor, std::vector<double>& position,
-                       const std::vector<double>& positionFraction, double ap, double topArea,
-                       ProgressTracker* tracker) {
+namespace {
+
+// Values of one solve that the time loop does not change: the fluid load and the tubing stretch
+// of step 1-4, and the grid.
+struct SolveSetUp {
+    double fo = 0.0;            ///< fluid load on the plunger, lb (not negative)
+    double wrf = 0.0;           ///< buoyant rod weight, lb
+    double ct = 0.0;            ///< tubing stretch per pound, ft/lb (0 when anchored)
+    double sinkerWeight = 0.0;  ///< buoyant sinker bar weight, lb
+    TimeGrid grid;
+};
+
+// Steps 1-4: the pump intake pressure, the fluid load, the tubing stretch and the sinker bars.
+// Writes the values the results report of them.
+SolveSetUp setUpSolve(CalculationCase& calculationCase, double ap) {
     const ZelkInputs& in = calculationCase.Inputs;
     ZelkSettings& set = calculationCase.Settings;
     ZelkResults& out = calculationCase.Results;
     const double depth = in.Depth;
-    const double stroke = in.StrokeLength;
-    const double strokeRate = in.StrokeRate;
     const double sg = set.FluidSpGrav;
     const double pumpEfficiency = set.PumpEfficiency;  // fraction during a calculation
-    const bool fiberglass = in.RodType == 1;
-    const std::size_t steps = static_cast<std::size_t>(set.NTimeSteps);
-    const std::size_t m = static_cast<std::size_t>(elementCount);
+    SolveSetUp setUp;
 
     // 1. Pump intake pressure: from the inflow of the rate of the previous solve in PI mode.
     double pip = set.PumpInletPressure;
     if (set.PressureType == 1) {
         pip = set.ReservoirPressure - ap * (pumpEfficiency * kRateFactor) * out.PumpStroke *
-                                          strokeRate / set.ProductivityIndex;
+                                          in.StrokeRate / set.ProductivityIndex;
         if (pip < set.CasingPressure) {
             pip = set.CasingPressure;
         }
@@ -82,49 +88,75 @@ void SolveWaveEquation(CalculationCase& calculationCase, std::int32_t elementCou
 
     // 2. Fluid load on the plunger; the reported ratios keep a negative load, the model not.
     double fo = ap * (sg * kWaterGradient * depth - pip + set.TubingPressure);
-    const double wrf = out.BuoyantRodWeight;
-    out.WrfPlusFo = fo + wrf;
-    out.FoOverSKr = fo / (out.RodSpringConstant * stroke);
+    setUp.wrf = out.BuoyantRodWeight;
+    out.WrfPlusFo = fo + setUp.wrf;
+    out.FoOverSKr = fo / (out.RodSpringConstant * in.StrokeLength);
     const double level = (pip - set.CasingPressure) / (sg * kWaterGradient);
     out.FluidLevelAbovePump = level > 0.0 ? level : 0.0;
     if (fo < 0.0) {
         fo = 0.0;
     }
     out.FluidLoad = fo;
+    setUp.fo = fo;
 
     // 3. Tubing stretch under the fluid load (none when anchored).
     const double tubingArea = kPi / 4.0 * (in.TubingOD * in.TubingOD - in.TubingID * in.TubingID);
     out.TubingSpringConstant = tubingArea * kTubingModulus / (12.0 * depth);
-    const double ct = in.AnchoredTubing ? 0.0 : depth / tubingArea / kTubingModulus;  // ft/lb
+    setUp.ct = in.AnchoredTubing ? 0.0 : depth / tubingArea / kTubingModulus;
 
     // 4. Sinker bars hang below the steel string and add their buoyant weight at the top.
-    const double sinkerWeight = kSinkerBarBuoyancy * set.SinkerWeight;
+    setUp.sinkerWeight = kSinkerBarBuoyancy * set.SinkerWeight;
+    setUp.grid = TimeGridOf(calculationCase);
+    return setUp;
+}
 
-    const TimeGrid grid = TimeGridOf(calculationCase);
-    const std::int32_t cycles = grid.m_cycles;
-    const double period = grid.m_period;
-    const double dt = grid.m_dt;
-    const double dt2 = dt * dt;
+// 5. The tridiagonal system of rows 1..M-1 and its work arrays. Only row M-1 changes with the
+// pump state. One block holds the lower coefficients, the elimination factors, the forward
+// sweep, the four displacement levels and the surface boundary in feet.
+struct RodSystem {
+    RodSystem(const WaveEquationInputs& rod, const TimeGrid& grid, std::size_t steps);
+
+    /// The fixed rows and the sweep, as plain pointers into `work` (copied into the time loop).
+    struct Rows {
+        std::size_t m;     ///< elements M
+        std::size_t last;  ///< M - 1, the row the pump condition changes
+        double* lower;
+        double* inversePivot;
+        double* factor;
+        double* sweep;
+        double* surfaceFeet;  ///< polished rod position per time-step point, ft
+        double lowerBase;     ///< lower coefficient of row M-1 without the pump condition
+        double diagBase;      ///< diagonal of row M-1 without the pump condition
+    };
+    /// The four displacement levels, ft (nodes 0..M): the step being solved and the three before.
+    struct Levels {
+        double* u;
+        double* u1;
+        double* u2;
+        double* u3;
+    };
+
+    std::vector<double> work;
+    Rows rows;
+    Levels levels;
+};
+
+RodSystem::RodSystem(const WaveEquationInputs& rod, const TimeGrid& grid, std::size_t steps) {
+    const std::vector<double>& coupleUp = rod.m_coupleUp;
+    const std::vector<double>& coupleDown = rod.m_coupleDown;
     const double a2 = grid.m_a2;
-    const double a1 = grid.m_a1;
-    const double a0 = grid.m_a0;
-
-    // 5. Tridiagonal rows 1..M-1; only row M-1 changes with the pump state. One block holds the
-    // solver's work arrays: the lower coefficients, the elimination factors, the forward sweep,
-    // the four displacement levels and the surface boundary in feet.
+    const std::size_t m = static_cast<std::size_t>(rod.m_elementCount);
     const std::size_t last = m - 1;
     const std::size_t nodes = m + 1;
     const std::size_t points = steps + 1;
-    std::vector<double> work(4 * m + 4 * nodes + points, 0.0);
+    work.assign(4 * m + 4 * nodes + points, 0.0);
     double* const lower = work.data();
     double* const inversePivot = lower + m;
     double* const factor = inversePivot + m;
     double* const sweep = factor + m;
-    double* u = sweep + m;
-    double* u1 = u + nodes;
-    double* u2 = u1 + nodes;
-    double* u3 = u2 + nodes;
-    double* const surfaceFeet = u3 + nodes;
+    double* const u = sweep + m;
+    double* const surfaceFeet = u + 4 * nodes;
+    levels = Levels{u, u + nodes, u + 2 * nodes, u + 3 * nodes};
     for (std::size_t j = 1; j < m; ++j) {
         lower[j] = -coupleUp[j];
     }
@@ -140,61 +172,124 @@ void SolveWaveEquation(CalculationCase& calculationCase, std::int32_t elementCou
     }
     // The surface position repeats every stroke: convert it once, not once per cycle.
     for (std::size_t k = 0; k < points; ++k) {
-        surfaceFeet[k] = position[k] / 12.0;
+        surfaceFeet[k] = rod.m_position[k] / 12.0;
     }
+    rows = Rows{m, last, lower, inversePivot, factor, sweep, surfaceFeet, lowerBase, diagBase};
+}
 
-    std::vector<double> pumpVelocity(points, 0.0), pumpPosition(points, 0.0);
-    std::vector<double> pumpLoad(points, 0.0), rodLoad(points, 0.0);
-    std::vector<double> junctionUpper, junctionLower;
-    // Without a boundary the fiberglass reaches the pump: report its bottom element.
-    const std::size_t junctionElement =
-        junction.m_index > 0 ? static_cast<std::size_t>(junction.m_index) : m;
-    const double junctionPhi = junction.m_index > 0 ? junction.m_lowerFraction : 0.0;
+// The curves of the last stroke, one value per time-step point.
+struct StrokeRecord {
+    StrokeRecord(std::size_t points, bool fiberglass);
+
+    std::vector<double> pumpVelocity;   // ft/s until the end
+    std::vector<double> pumpPosition;   // in
+    std::vector<double> pumpLoad;       // lb
+    std::vector<double> rodLoad;        // lb
+    std::vector<double> junctionUpper;  // ft, fiberglass strings only
+    std::vector<double> junctionLower;
+};
+
+StrokeRecord::StrokeRecord(std::size_t points, bool fiberglass)
+    : pumpVelocity(points, 0.0),
+      pumpPosition(points, 0.0),
+      pumpLoad(points, 0.0),
+      rodLoad(points, 0.0) {
     if (fiberglass) {
         junctionUpper.assign(points, 0.0);
         junctionLower.assign(points, 0.0);
     }
+}
 
-    const double nTop1 = stiffness[1];
-    const double nTop2 = stiffness[2];
-    const double nBottom = stiffness[m];
-    const double nAbove = stiffness[m - 1];
-    const double upCoefficient = -coupleDown[last];  // multiplies u_M in row M-1
-    const double q = 2.0 * dx + 3.0 * ct * nBottom;
-    // Invariant parts of the pump conditions, grouped as the full expressions group them so that
-    // taking them out of the loop leaves every rounding as it was.
-    const double surfaceCouple = coupleUp[1];
-    const double firstInversePivot = inversePivot[1];
-    const double twoDx = 2.0 * dx;
-    const double twoDt = 2.0 * dt;
-    const double threeNBottom = 3.0 * nBottom;
-    const double transferWeight = threeNBottom + nAbove;  // 3 N_M + N_{M-1}
-    const double twoDxFo = twoDx * fo;
-    const double upstrokeShift = twoDxFo / threeNBottom;
+// The top boundary and the forward sweep: the right-hand sides of rows 1..M-2 swept in one pass,
+// driven at node 0 by the polished rod. Returns the right-hand side of row M-1 before the pump
+// condition; `swept` is the sweep's last value.
+inline double sweepDown(const RodSystem::Rows& s, RodSystem::Levels v, const TimeGrid& grid,
+                        double surfaceCouple, double firstInversePivot, double surface,
+                        double topNode, double& swept) {
+    const double a1 = grid.m_a1;
+    const double a0 = grid.m_a0;
+    const double dt2 = grid.m_dt * grid.m_dt;
+    const std::size_t last = s.last;
+    const double surfaceTerm = surfaceCouple * surface;
+    swept = 0.0;
+    if (last > 1) {
+        swept = (a1 * topNode - a0 * v.u2[1] + v.u3[1] / dt2 + surfaceTerm) * firstInversePivot;
+        s.sweep[1] = swept;
+        for (std::size_t j = 2; j < last; ++j) {
+            const double r = a1 * v.u1[j] - a0 * v.u2[j] + v.u3[j] / dt2;
+            swept = (r - s.lower[j] * swept) * s.inversePivot[j];
+            s.sweep[j] = swept;
+        }
+        return a1 * v.u1[last] - a0 * v.u2[last] + v.u3[last] / dt2;
+    }
+    return a1 * topNode - a0 * v.u2[1] + v.u3[1] / dt2 + surfaceTerm;
+}
 
-    // Row M-1 of each state: u_M expressed by u_{M-1} and u_{M-2} folds into its lower and
-    // diagonal coefficients (fixed per state) and its right-hand side (which moves with P1, P3).
-    struct Row {
-        double m_lower;
-        double m_lowerShift;    // m_lower less the base lower coefficient
-        double m_inversePivot;  // of the last row after the forward elimination
-    };
-    auto makeRow = [&](double lo, double di) {
-        const double pivotLast = last == 1 ? di : di - lo * factor[last - 1];
-        return Row{lo, lo - lowerBase, 1.0 / pivotLast};
-    };
-    const Row transferRow = makeRow(lowerBase - ct * upCoefficient * nAbove / q,
-                                    diagBase + ct * upCoefficient * (3.0 * nBottom + nAbove) / q);
-    const Row movingRow = makeRow(lowerBase - upCoefficient * nAbove / (3.0 * nBottom),
-                                  diagBase + upCoefficient * (1.0 + nAbove / (3.0 * nBottom)));
-    const double upstrokeRhs = 2.0 * dx * upCoefficient * fo / (3.0 * nBottom);
-    PumpState state = PumpState::BottomTransfer;
-    double p1 = 0.0;  // plunger rest position of BottomTransfer, ft
-    double p3 = 0.0;  // plunger rest position of TopTransfer, ft
-    double bottomRhs = 2.0 * dx * upCoefficient * p1 / q;
-    double topRhs = 2.0 * dx * upCoefficient * (p3 - ct * fo) / q;
-    double bottomRest = twoDx * p1;
-    double topRest = twoDx * p3;
+// One time step: the sweep, then back substitution under the pump's state until the state the
+// solution gives is the one it was solved in (or the changes run out). Leaves the solution in
+// v.u; returns u_M and the pump load.
+inline void solveStep(const RodSystem::Rows& s, RodSystem::Levels v, const PumpBoundary& pump,
+                      PumpValves& valves, const TimeGrid& grid, double surfaceCouple,
+                      double firstInversePivot, double surface, double& topNode, double& uM,
+                      double& load) {
+    const std::size_t m = s.m;
+    const std::size_t last = s.last;
+    v.u[0] = surface;
+    double swept = 0.0;
+    const double rhsBase =
+        sweepDown(s, v, grid, surfaceCouple, firstInversePivot, surface, topNode, swept);
+    for (int changes = 0;; ++changes) {
+        const bool transfer =
+            valves.state == PumpState::BottomTransfer || valves.state == PumpState::TopTransfer;
+        const PumpBoundary::Row row = transfer ? pump.transferRow : pump.movingRow;
+        const double r = valves.rowRhs(pump, rhsBase);
+        // With two elements u_{M-2} is the polished rod itself: the pump condition's term in it
+        // is known and belongs on the right-hand side.
+        const double uM1 = last == 1 ? (r - row.m_lowerShift * surface) * row.m_inversePivot
+                                     : (r - row.m_lower * swept) * row.m_inversePivot;
+        v.u[last] = uM1;
+        double below = uM1;  // kept in a register along the chain
+        for (std::size_t j = last - 1; j >= 1; --j) {
+            below = s.sweep[j] - s.factor[j] * below;
+            v.u[j] = below;
+        }
+        topNode = last == 1 ? uM1 : below;
+        const double uM2 = v.u[last - 1];
+        uM = valves.pumpDisplacement(pump, uM1, uM2);
+        v.u[m] = uM;
+        const double previous = v.u1[m];
+        const PumpState next = valves.nextState(pump, uM, uM1, uM2, previous, load);
+        if (next == valves.state || changes == kMaxStateChangesPerStep) {
+            break;
+        }
+        valves.enter(pump, next, previous);
+    }
+}
+
+// 6. The time loop: C strokes of K steps, the last one recorded. No allocation in it. The grid,
+// the rows, the levels and the pump are copied into locals so that they stay in registers.
+void runTimeLoop(const WaveEquationInputs& rod, const SolveSetUp& setUp, const RodSystem& system,
+                 const PumpBoundary& startingPump, StrokeRecord& record, bool fiberglass,
+                 std::size_t steps, ProgressTracker* tracker) {
+    // Copies, not references: the solution's stores could otherwise alias them and force them
+    // to be read again at every step.
+    const TimeGrid grid = setUp.grid;
+    const double wrf = setUp.wrf;
+    const double sinkerWeight = setUp.sinkerWeight;
+    const RodSystem::Rows s = system.rows;
+    RodSystem::Levels v = system.levels;
+    const PumpBoundary pump = startingPump;
+    PumpValves valves(pump);
+    const std::size_t m = s.m;
+    const double nTop1 = rod.m_stiffness[1];
+    const double nTop2 = rod.m_stiffness[2];
+    const double surfaceCouple = rod.m_coupleUp[1];
+    const double firstInversePivot = s.inversePivot[1];
+    const double twoDx = 2.0 * rod.m_dx;
+    const double twoDt = 2.0 * grid.m_dt;
+    // Without a boundary the fiberglass reaches the pump: report its bottom element.
+    const std::size_t junctionElement =
+        rod.m_junction.m_index > 0 ? static_cast<std::size_t>(rod.m_junction.m_index) : m;
     // u_1 of the step before. The elimination of a step starts from it and the back substitution
     // of the step before ends with it, so it stays in a register rather than going through memory.
     double topNode = 0.0;
@@ -207,172 +302,69 @@ void SolveWaveEquation(CalculationCase& calculationCase, std::int32_t elementCou
         checkEvery = checkSteps < 1.0 ? 1 : static_cast<std::size_t>(checkSteps);
     }
 
-    // 6. Time stepping. No allocation from here to the end of the loops.
-    for (std::int32_t cycle = 1; cycle <= cycles; ++cycle) {
-        const bool recording = cycle == cycles;
+    for (std::int32_t cycle = 1; cycle <= grid.m_cycles; ++cycle) {
+        const bool recording = cycle == grid.m_cycles;
         for (std::size_t first = 1; first <= steps; first += checkEvery) {
             const std::size_t runEnd = steps - first < checkEvery ? steps : first + checkEvery - 1;
             for (std::size_t k = first; k <= runEnd; ++k) {
-                // Right-hand sides and the forward sweep in one pass over rows 1..M-2.
-                const double surface = surfaceFeet[k];
-                u[0] = surface;
-                const double surfaceTerm = surfaceCouple * surface;
-                double swept = 0.0;
-                double rhsBase = 0.0;
-                if (last > 1) {
-                    swept =
-                        (a1 * topNode - a0 * u2[1] + u3[1] / dt2 + surfaceTerm) * firstInversePivot;
-                    sweep[1] = swept;
-                    for (std::size_t j = 2; j < last; ++j) {
-                        const double r = a1 * u1[j] - a0 * u2[j] + u3[j] / dt2;
-                        swept = (r - lower[j] * swept) * inversePivot[j];
-                        sweep[j] = swept;
-                    }
-                    rhsBase = a1 * u1[last] - a0 * u2[last] + u3[last] / dt2;
-                } else {
-                    rhsBase = a1 * topNode - a0 * u2[1] + u3[1] / dt2 + surfaceTerm;
-                }
-
                 double load = 0.0;
                 double uM = 0.0;
-                for (int changes = 0;; ++changes) {
-                    const bool transfer =
-                        state == PumpState::BottomTransfer || state == PumpState::TopTransfer;
-                    const Row& row = transfer ? transferRow : movingRow;
-                    double r = rhsBase;
-                    switch (state) {
-                        case PumpState::BottomTransfer:
-                            r -= bottomRhs;
-                            break;
-                        case PumpState::Upstroke:
-                            r += upstrokeRhs;
-                            break;
-                        case PumpState::TopTransfer:
-                            r -= topRhs;
-                            break;
-                        case PumpState::Downstroke:
-                            break;
-                    }
-                    // With two elements u_{M-2} is the polished rod itself: the pump condition's
-                    // term in it is known and belongs on the right-hand side.
-                    const double uM1 = last == 1
-                                           ? (r - row.m_lowerShift * surface) * row.m_inversePivot
-                                           : (r - row.m_lower * swept) * row.m_inversePivot;
-                    u[last] = uM1;
-                    double below = uM1;  // kept in a register along the chain
-                    for (std::size_t j = last - 1; j >= 1; --j) {
-                        below = sweep[j] - factor[j] * below;
-                        u[j] = below;
-                    }
-                    topNode = last == 1 ? uM1 : below;
-                    const double uM2 = u[last - 1];
-                    switch (state) {
-                        case PumpState::BottomTransfer:
-                            uM = (ct * (transferWeight * uM1 - nAbove * uM2) + bottomRest) / q;
-                            break;
-                        case PumpState::Upstroke:
-                            uM = uM1 + (uM1 - uM2) * nAbove / threeNBottom - upstrokeShift;
-                            break;
-                        case PumpState::TopTransfer:
-                            uM = (topRest - ct * (twoDxFo - transferWeight * uM1 + nAbove * uM2)) /
-                                 q;
-                            break;
-                        case PumpState::Downstroke:
-                            uM = uM1 + (uM1 - uM2) * nAbove / threeNBottom;
-                            break;
-                    }
-                    u[m] = uM;
-
-                    // Only the two rest states need the pump load from the solution; the moving
-                    // states carry a fixed load and test the plunger's direction instead.
-                    PumpState next = state;
-                    switch (state) {
-                        case PumpState::BottomTransfer:
-                        case PumpState::TopTransfer: {
-                            const double force =
-                                -(threeNBottom * (uM - uM1) - nAbove * (uM1 - uM2)) / twoDx;
-                            load = force;
-                            if (force > fo) {
-                                next = PumpState::Upstroke;
-                            } else if (force < 0.0) {
-                                next = PumpState::Downstroke;
-                            }
-                            break;
-                        }
-                        case PumpState::Upstroke:
-                            load = fo;
-                            if (uM < u1[m]) {
-                                next = PumpState::TopTransfer;
-                            }
-                            break;
-                        case PumpState::Downstroke:
-                            load = 0.0;
-                            if (uM > u1[m]) {
-                                next = PumpState::BottomTransfer;
-                            }
-                            break;
-                    }
-                    if (next == state || changes == kMaxStateChangesPerStep) {
-                        break;
-                    }
-                    if (next == PumpState::TopTransfer) {
-                        p3 = u1[m];
-                        topRhs = 2.0 * dx * upCoefficient * (p3 - ct * fo) / q;
-                        topRest = twoDx * p3;
-                    } else if (next == PumpState::BottomTransfer) {
-                        p1 = u1[m];
-                        bottomRhs = 2.0 * dx * upCoefficient * p1 / q;
-                        bottomRest = twoDx * p1;
-                    }
-                    state = next;
-                }
-
+                solveStep(s, v, pump, valves, grid, surfaceCouple, firstInversePivot,
+                          s.surfaceFeet[k], topNode, uM, load);
                 if (recording) {
-                    pumpVelocity[k] = (3.0 * uM - 4.0 * u1[m] + u2[m]) / twoDt;
-                    pumpPosition[k] = 12.0 * uM;
-                    pumpLoad[k] = load;
-                    double rod =
+                    const double* u = v.u;
+                    record.pumpVelocity[k] = (3.0 * uM - 4.0 * v.u1[m] + v.u2[m]) / twoDt;
+                    record.pumpPosition[k] = 12.0 * uM;
+                    record.pumpLoad[k] = load;
+                    double rodLoad =
                         wrf + (3.0 * nTop1 * (u[0] - u[1]) - nTop2 * (u[1] - u[2])) / twoDx;
                     if (!fiberglass) {
-                        rod = rod + sinkerWeight;
+                        rodLoad = rodLoad + sinkerWeight;
                     }
-                    rodLoad[k] = rod;
+                    record.rodLoad[k] = rodLoad;
                     if (fiberglass) {
-                        junctionUpper[k] = u[junctionElement - 1];
-                        junctionLower[k] = u[junctionElement];
+                        record.junctionUpper[k] = u[junctionElement - 1];
+                        record.junctionLower[k] = u[junctionElement];
                     }
                 }
                 // The oldest level becomes the next step's new one.
-                double* const oldest = u3;
-                u3 = u2;
-                u2 = u1;
-                u1 = u;
-                u = oldest;
+                double* const oldest = v.u3;
+                v.u3 = v.u2;
+                v.u2 = v.u1;
+                v.u1 = v.u;
+                v.u = oldest;
             }
             if (tracker != nullptr) {
                 tracker->Advance(static_cast<double>(runEnd - first + 1) * static_cast<double>(m));
             }
         }
     }
+}
 
+// Steps 7-11: the last stroke's loads, strokes and rates, its analyses and its curves.
+void finishStroke(CalculationCase& calculationCase, WaveEquationInputs& rod,
+                  const SolveSetUp& setUp, StrokeRecord& record, bool fiberglass,
+                  std::size_t steps) {
+    ZelkResults& out = calculationCase.Results;
+    std::vector<double>& position = rod.m_position;
     // 7. Point 0 is the same crank position as point K.
-    for (std::vector<double>* list :
-         {&pumpVelocity, &pumpPosition, &pumpLoad, &rodLoad, &position}) {
+    for (std::vector<double>* list : {&record.pumpVelocity, &record.pumpPosition, &record.pumpLoad,
+                                      &record.rodLoad, &position}) {
         (*list)[0] = (*list)[steps];
     }
     if (fiberglass) {
-        junctionUpper[0] = junctionUpper[steps];
-        junctionLower[0] = junctionLower[steps];
+        record.junctionUpper[0] = record.junctionUpper[steps];
+        record.junctionLower[0] = record.junctionLower[steps];
     }
 
     // 8. Peak and minimum loads; positions measured from their lowest point.
-    const Extremes rod = extremesOver(rodLoad, 1, steps);
-    const double pprl = rod.m_high;
-    const double mprl = rod.m_low;
+    const Extremes rodExtremes = extremesOver(record.rodLoad, 1, steps);
+    const double pprl = rodExtremes.m_high;
+    const double mprl = rodExtremes.m_low;
     out.PPRL = pprl;
     out.MPRL = mprl;
-    const double pumpLowest = extremesOver(pumpPosition, 1, steps).m_low;
-    for (double& value : pumpPosition) {
+    const double pumpLowest = extremesOver(record.pumpPosition, 1, steps).m_low;
+    for (double& value : record.pumpPosition) {
         value -= pumpLowest;
     }
     const double surfaceLowest = extremesOver(position, 1, steps).m_low;
@@ -381,31 +373,50 @@ void SolveWaveEquation(CalculationCase& calculationCase, std::int32_t elementCou
     }
 
     // 9. Net plunger stroke: the plunger travel less the tubing stretch under the fluid load.
-    const Extremes plunger = extremesOver(pumpPosition, 1, steps);
+    const Extremes plunger = extremesOver(record.pumpPosition, 1, steps);
     const double plungerTravel = plunger.m_high - plunger.m_low;
-    const double pumpStroke = plungerTravel - ct * fo * 12.0;
+    const double pumpStroke = plungerTravel - setUp.ct * setUp.fo * 12.0;
     out.PumpStroke = pumpStroke;
     const Extremes surface = extremesOver(position, 1, steps);
     out.SpOverS = pumpStroke / (surface.m_high - surface.m_low);
-    out.ProductionRate = pumpStroke * pumpEfficiency * kRateFactor * ap * strokeRate;
+    out.ProductionRate = pumpStroke * calculationCase.Settings.PumpEfficiency * kRateFactor *
+                         rod.m_plungerArea * calculationCase.Inputs.StrokeRate;
 
     // 10. Analyses of the last stroke.
-    TorqueAnalysis(calculationCase, torqueFactor, rodLoad, positionFraction, position, pprl, mprl,
-                   period);
-    CheckRodLoading(calculationCase, mprl, pprl, topArea);
+    TorqueAnalysis(calculationCase, rod.m_torqueFactor, record.rodLoad, rod.m_positionFraction,
+                   position, pprl, mprl, setUp.grid.m_period);
+    CheckRodLoading(calculationCase, mprl, pprl, rod.m_topArea);
     if (fiberglass) {
-        FiberglassJunctionLoads(calculationCase, junctionPhi, dx, junctionUpper, junctionLower);
+        const double junctionPhi =
+            rod.m_junction.m_index > 0 ? rod.m_junction.m_lowerFraction : 0.0;
+        FiberglassJunctionLoads(calculationCase, junctionPhi, rod.m_dx, record.junctionUpper,
+                                record.junctionLower);
     }
 
     // 11. Curves of the last stroke.
-    for (double& value : pumpVelocity) {
+    for (double& value : record.pumpVelocity) {
         value *= 12.0;
     }
-    out.PolishedRodLoadCurve = std::move(rodLoad);
+    out.PolishedRodLoadCurve = std::move(record.rodLoad);
     out.PolishedRodPositionCurve = position;
-    out.PumpLoadCurve = std::move(pumpLoad);
-    out.PumpPositionCurve = std::move(pumpPosition);
-    out.PumpVelocityCurve = std::move(pumpVelocity);
+    out.PumpLoadCurve = std::move(record.pumpLoad);
+    out.PumpPositionCurve = std::move(record.pumpPosition);
+    out.PumpVelocityCurve = std::move(record.pumpVelocity);
+}
+
+}  // namespace
+
+void SolveWaveEquation(CalculationCase& calculationCase, WaveEquationInputs& rod,
+                       ProgressTracker* tracker) {
+    const bool fiberglass = calculationCase.Inputs.RodType == 1;
+    const std::size_t steps = static_cast<std::size_t>(calculationCase.Settings.NTimeSteps);
+    const SolveSetUp setUp = setUpSolve(calculationCase, rod.m_plungerArea);
+    RodSystem system(rod, setUp.grid, steps);
+    StrokeRecord record(steps + 1, fiberglass);
+    const PumpBoundary pump(rod, setUp.ct, setUp.fo, system.rows.lowerBase, system.rows.diagBase,
+                            system.rows.factor);
+    runTimeLoop(rod, setUp, system, pump, record, fiberglass, steps, tracker);
+    finishStroke(calculationCase, rod, setUp, record, fiberglass, steps);
 }
 
 }  // namespace ZelkEngine

@@ -37,20 +37,35 @@ struct TimeGrid {
 /// The time grid of the case at its current stroke rate and time steps per stroke.
 TimeGrid TimeGridOf(const CalculationCase& calculationCase);
 
+/// What one solve integrates over, as the driver prepares it: the rod string cut into M
+/// elements, the surface unit's motion over one stroke, and the plunger and top rod areas.
+struct WaveEquationInputs {
+    std::int32_t m_elementCount = 0;  ///< M
+    double m_dx = 0.0;                ///< element length, ft
+    /// Couplings of node j to the node above and below, 1/s^2 (see ElementProperties).
+    std::vector<double> m_coupleUp;
+    std::vector<double> m_coupleDown;
+    std::vector<double> m_stiffness;  ///< N[i] = E x A of element i, lb (index 0..M)
+    JunctionElement m_junction;       ///< the fiberglass/steel boundary element
+    /// Per time-step point of one stroke (see UnitMotion): torque factor, polished rod position
+    /// (in; shifted by the solve to start from its lowest point) and its fraction of the stroke.
+    std::vector<double> m_torqueFactor;
+    std::vector<double> m_position;
+    std::vector<double> m_positionFraction;
+    double m_plungerArea = 0.0;  ///< ap, in^2
+    double m_topArea = 0.0;      ///< cross-section of the top rod, in^2
+};
+
 /// Integrates the damped wave equation of the rod string over C strokes with the implicit
 /// second-order backward difference scheme, driven by the polished rod position and closed by
 /// the pump valve model. Writes the pump intake pressure used, Fo, Kt, the fluid level, Fo/SKr,
 /// Wrf + Fo, PPRL, MPRL, the pump stroke, Sp/S, the production rate and the five load and
 /// motion curves, and runs the torque, rod loading and fiberglass junction analyses on the last
-/// stroke. position (P) is shifted to start from its lowest point. Work arrays are sized before
-/// the time loop; nothing is allocated inside it. With a tracker the work done is reported to
-/// it at the end of every stroke and about every ProgressTracker::kCheckInterval element-steps,
-/// and the solve ends with CalculationCancelled when it is told to stop.
-void SolveWaveEquation(CalculationCase& calculationCase, std::int32_t elementCount, double dx,
-                       const std::vector<double>& coupleUp, const std::vector<double>& coupleDown,
-                       const std::vector<double>& stiffness, const JunctionElement& junction,
-                       const std::vector<double>& torqueFactor, std::vector<double>& position,
-                       const std::vector<double>& positionFraction, double ap, double topArea,
+/// stroke. The position of `rod` is shifted to start from its lowest point. Work arrays are
+/// sized before the time loop; nothing is allocated inside it. With a tracker the work done is
+/// reported to it at the end of every stroke and about every ProgressTracker::kCheckInterval
+/// element-steps, and the solve ends with CalculationCancelled when it is told to stop.
+void SolveWaveEquation(CalculationCase& calculationCase, WaveEquationInputs& rod,
                        ProgressTracker* tracker = nullptr);
 
 }  // namespace ZelkEngine

@@ -1,6 +1,6 @@
 #include "explore/evaluation.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "engine/calculation_driver.h"
 #include "engine/zelk_calculator_exception.h"
 #include "explore/case_keys.h"
@@ -87,7 +87,7 @@ std::string FailureMessage(const design::CalculationOutcome& outcome) {
                       outcome.m_message + " %; it must be above 0 and at most 100 %.";
             break;
         case design::CalculationFailure::kSlippageEngine:
-            message = app::loadString(366) + " " + outcome.m_engineError->message();
+            message = base::loadString(366) + " " + outcome.m_engineError->message();
             break;
         case design::CalculationFailure::kEngine:
             message = outcome.m_engineError->message();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "design/design_calculation.h"
 #include "engine/calculation_case.h"
 #include "engine/calculation_progress.h"
@@ -18,7 +18,7 @@ namespace explore {
 /// A design file's design as a sweep starts from it.
 struct DesignBase {
     ZelkEngine::DesignCase m_design;  ///< internal units
-    app::ZelkOptions m_options;       ///< as a run keeps them
+    base::ZelkOptions m_options;      ///< as a run keeps them
     std::string m_name;               ///< the file, as named on the command line
 };
 

@@ -1,8 +1,8 @@
 #include "explore/grid_check.h"
 
-#include "app/string_table.h"
-#include "app/text_format.h"
-#include "app/window/calculation_error_text.h"
+#include "base/string_table.h"
+#include "base/text_format.h"
+#include "design/calculation_error_text.h"
 #include "engine/calculation_driver.h"
 #include "engine/validate_inputs.h"
 #include "units/display_text.h"
@@ -48,9 +48,9 @@ bool calculable(const ZelkEngine::CalculationCase& c) {
 std::string gridText(int textId, const report::ResultWarning& w, std::size_t first,
                      const std::string& rest) {
     const std::vector<double>& v = w.m_values;
-    return app::formatText(app::loadString(textId),
-                           {rest, units::DisplayText(v[first], "DEPTH", "FT"),
-                            static_cast<int>(v[first + 1]), static_cast<int>(v[first + 2])});
+    return base::formatText(base::loadString(textId),
+                            {rest, units::DisplayText(v[first], "DEPTH", "FT"),
+                             static_cast<int>(v[first + 1]), static_cast<int>(v[first + 2])});
 }
 
 }  // namespace
@@ -172,12 +172,12 @@ std::optional<report::ResultWarning> GridCheck::Warning() const {
 std::string GridWarningText(const report::ResultWarning& warning) {
     const std::vector<double>& v = warning.m_values;
     if (warning.m_textId == kFailsText && v.size() == 6) {
-        const std::string failure = app::calculationErrorText(static_cast<std::int32_t>(v[3]),
-                                                              warning.m_detail, v[4], v[5]);
+        const std::string failure = design::calculationErrorText(static_cast<std::int32_t>(v[3]),
+                                                                 warning.m_detail, v[4], v[5]);
         return gridText(kFailsText, warning, 0, failure);
     }
     if (warning.m_textId != kCoarseText || v.size() != kGridCheckedResults + 3) {
-        return app::loadString(warning.m_textId);
+        return base::loadString(warning.m_textId);
     }
     std::string differences;
     for (std::size_t i = 0; i < kGridCheckedResults; ++i) {
@@ -185,8 +185,8 @@ std::string GridWarningText(const report::ResultWarning& warning) {
             if (!differences.empty()) {
                 differences += ", ";
             }
-            differences += app::formatText(app::loadString(kDifferenceText),
-                                           {app::loadString(kResultLabels[i]), v[i]});
+            differences += base::formatText(base::loadString(kDifferenceText),
+                                            {base::loadString(kResultLabels[i]), v[i]});
         }
     }
     return gridText(kCoarseText, warning, kGridCheckedResults, differences);

@@ -43,8 +43,8 @@ RunEnd RunSweep(const SweepRequest& request, const std::function<void(SweepRow&)
             row.m_scenario = static_cast<std::size_t>(index / perScenario);
             request.m_product.ValuesAt(index % perScenario, row.m_values);
             explore::Scenario copy;
-            const Scenario& scenario = ScenarioWithValues(request.m_scenarios[row.m_scenario],
-                                                          keys, row.m_values, copy);
+            const Scenario& scenario =
+                ScenarioWithValues(request.m_scenarios[row.m_scenario], keys, row.m_values, copy);
             row.m_evaluation = Evaluate(scenario, SweepKeys(request, row.m_values), engine);
             DropCurves(row.m_evaluation.m_calculated);
             if (row.m_evaluation.m_succeeded) {

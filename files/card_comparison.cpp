@@ -1,9 +1,9 @@
 #include "files/card_comparison.h"
 
+#include "base/text_format.h"
 #include "engine/calculation_case.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace files {
 
@@ -60,9 +60,7 @@ std::string PercentDifferenceText(double percent, const std::string& notAvailabl
     if (percent < 0.0) {
         return notAvailable;
     }
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%0.1f", percent);
-    return buffer;
+    return base::formatText("%0.1f", {percent});
 }
 
 }  // namespace files

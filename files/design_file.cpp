@@ -1,7 +1,8 @@
 #include "files/design_file.h"
 
-#include "app/version.h"
-#include "app/zelk_options.h"
+#include "base/text_format.h"
+#include "base/version.h"
+#include "base/zelk_options.h"
 #include "engine/design_case.h"
 #include "files/file_io.h"
 #include "files/file_number.h"
@@ -57,7 +58,7 @@ void describeProblem(const std::string& path, const KeyedFileProblem& problem, O
             break;
     }
     result.message =
-        units::FillTextArguments(DesignRefusalEnglishText(result.textId), result.textArguments);
+        base::formatText(DesignRefusalEnglishText(result.textId), result.textArguments);
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ const std::string& DesignRefusalEnglishText(int textId) {
 }
 
 const std::string& ProgramFileVersion() {
-    static const std::string version = app::fileVersionText();
+    static const std::string version = base::fileVersionText();
     return version;
 }
 
@@ -123,7 +124,7 @@ bool StoresRodSizesInDisplayUnits(const std::string& version) {
 }
 
 OpenResult OpenDesignFile(const std::string& path, ZelkEngine::DesignCase& design,
-                          app::ZelkOptions& options) {
+                          base::ZelkOptions& options) {
     OpenResult result;
     const ReadResult read = ReadWholeFile(path, kMaxDesignFileBytes);
     if (!read.ok()) {
@@ -135,7 +136,7 @@ OpenResult OpenDesignFile(const std::string& path, ZelkEngine::DesignCase& desig
     const std::string firstLine = readFirstLine(in);
     // Read into copies so that a file that turns out to hold nothing changes nothing.
     ZelkEngine::DesignCase readDesign = design;
-    app::ZelkOptions readOptions = options;
+    base::ZelkOptions readOptions = options;
     bool found = false;
     std::optional<KeyedFileProblem> problem;
     if (IsKeyedTextVersionLine(firstLine)) {
@@ -166,7 +167,7 @@ OpenResult OpenDesignFile(const std::string& path, ZelkEngine::DesignCase& desig
 }
 
 SaveResult SaveDesignFile(const std::string& path, const ZelkEngine::DesignCase& design,
-                          const app::ZelkOptions& options) {
+                          const base::ZelkOptions& options) {
     // Lines end with CRLF as the program has always written them; readers accept both.
     std::ostringstream text;
     text << VersionLine() << '\n';

@@ -6,7 +6,7 @@
 namespace ZelkEngine {
 struct DesignCase;
 }
-namespace app {
+namespace base {
 struct ZelkOptions;
 }
 
@@ -62,7 +62,7 @@ const std::string& DesignRefusalEnglishText(int textId);
 /// the stored options). Numbers of a keyed-text file are in the display units it names. A file
 /// larger than kMaxDesignFileBytes is refused unread.
 OpenResult OpenDesignFile(const std::string& path, ZelkEngine::DesignCase& design,
-                          app::ZelkOptions& options);
+                          base::ZelkOptions& options);
 
 struct SaveResult {
     bool ok = false;
@@ -75,6 +75,6 @@ struct SaveResult {
 /// it was. A read-only file is not overwritten; saving through a symbolic link writes the file
 /// it names.
 SaveResult SaveDesignFile(const std::string& path, const ZelkEngine::DesignCase& design,
-                          const app::ZelkOptions& options);
+                          const base::ZelkOptions& options);
 
 }  // namespace files

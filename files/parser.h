@@ -5,7 +5,7 @@
 namespace ZelkEngine {
 struct DesignCase;
 }
-namespace app {
+namespace base {
 struct ZelkOptions;
 }
 
@@ -19,7 +19,7 @@ public:
     /// Fills the design case and the options from the open stream. Returns false when the
     /// stream holds nothing this format can read; what was read so far is kept either way.
     virtual bool Parse(std::istream& in, ZelkEngine::DesignCase& design,
-                       app::ZelkOptions& options) = 0;
+                       base::ZelkOptions& options) = 0;
 };
 
 }  // namespace files

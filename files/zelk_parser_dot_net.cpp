@@ -1,6 +1,6 @@
 #include "files/zelk_parser_dot_net.h"
 
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "engine/design_case.h"
 #include "engine/rod_sizes.h"
 #include "engine/tubing_table.h"
@@ -67,7 +67,7 @@ bool asBoolean(const LegacyMember& m, bool& value) {
 // string from any number of members.
 struct Target {
     DesignCase& d;
-    app::ZelkOptions& o;
+    base::ZelkOptions& o;
     std::vector<std::pair<std::string DesignCase::*, std::string_view>> texts;
 };
 
@@ -84,7 +84,7 @@ Store int32(std::int32_t DesignCase::*field) {
 
 // A setting that is both the design's value and the options' default for new tests; efficiencies
 // were held as fractions.
-Store setting(double DesignCase::*field, double app::ZelkOptions::*option, double scale) {
+Store setting(double DesignCase::*field, double base::ZelkOptions::*option, double scale) {
     return [=](const LegacyMember& m, Target& t) {
         double value = 0.0;
         if (!asReal(m, value)) {
@@ -96,7 +96,7 @@ Store setting(double DesignCase::*field, double app::ZelkOptions::*option, doubl
     };
 }
 
-Store optionReal(double app::ZelkOptions::*option) {
+Store optionReal(double base::ZelkOptions::*option) {
     return [option](const LegacyMember& m, Target& t) { return asReal(m, t.o.*option); };
 }
 
@@ -144,7 +144,7 @@ Store sizeIndex(double DesignCase::*field, const std::vector<ZelkEngine::RodSize
 }
 
 const std::unordered_map<std::string, Store>& memberTable() {
-    using O = app::ZelkOptions;
+    using O = base::ZelkOptions;
     static const std::unordered_map<std::string, Store> table = {
         {"ZelkEngine.ZelkInputs.Title", text(&DesignCase::m_title)},
         {"ZelkEngine.ZelkInputs.UnitType",
@@ -237,7 +237,7 @@ const std::unordered_map<std::string, Store>& memberTable() {
 /// Takes the members one by one as the scanner finds them, then copies the texts.
 class MemberApplier {
 public:
-    MemberApplier(DesignCase& design, app::ZelkOptions& options) : m_target{design, options, {}} {
+    MemberApplier(DesignCase& design, base::ZelkOptions& options) : m_target{design, options, {}} {
         for (const auto& entry : memberTable()) {
             m_longestName = std::max(m_longestName, entry.first.size());
         }
@@ -273,7 +273,7 @@ private:
 }  // namespace
 
 int CZelkParserDotNet::Apply(const std::vector<LegacyMember>& members, DesignCase& design,
-                             app::ZelkOptions& options) {
+                             base::ZelkOptions& options) {
     MemberApplier applier(design, options);
     for (const LegacyMember& member : members) {
         applier.Take(member);
@@ -281,7 +281,7 @@ int CZelkParserDotNet::Apply(const std::vector<LegacyMember>& members, DesignCas
     return applier.Finish();
 }
 
-bool CZelkParserDotNet::Parse(std::istream& in, DesignCase& design, app::ZelkOptions& options) {
+bool CZelkParserDotNet::Parse(std::istream& in, DesignCase& design, base::ZelkOptions& options) {
     in.clear();
     in.seekg(0);
     in.clear();

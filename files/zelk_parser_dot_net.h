@@ -14,11 +14,11 @@ class CZelkParserDotNet : public CParser {
 public:
     /// True when at least one known member was found.
     bool Parse(std::istream& in, ZelkEngine::DesignCase& design,
-               app::ZelkOptions& options) override;
+               base::ZelkOptions& options) override;
 
     /// Stores the members found by the scanner, in stream order; returns how many were known.
     static int Apply(const std::vector<LegacyMember>& members, ZelkEngine::DesignCase& design,
-                     app::ZelkOptions& options);
+                     base::ZelkOptions& options);
 };
 
 }  // namespace files

@@ -1,6 +1,6 @@
 #include "files/zelk_parser_v3.h"
 
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "engine/design_case.h"
 #include "engine/validate_inputs.h"
 #include "files/design_unit_keys.h"
@@ -51,7 +51,7 @@ const RealKey kRealKeys[] = {
     {"PlungerLength", &DesignCase::m_plungerLength},
 };
 
-using app::ZelkOptions;
+using base::ZelkOptions;
 
 struct OptionKey {
     const char* key;

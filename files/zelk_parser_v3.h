@@ -40,11 +40,11 @@ public:
     /// parse fail with Problem() saying which line. A stored -1 in the integer keys stands for a
     /// missing value, as earlier releases wrote it.
     bool Parse(std::istream& in, ZelkEngine::DesignCase& design,
-               app::ZelkOptions& options) override;
+               base::ZelkOptions& options) override;
 
     /// Appends the lines after the version line, in the format's key order.
     void Write(std::ostream& out, const ZelkEngine::DesignCase& design,
-               const app::ZelkOptions& options) const;
+               const base::ZelkOptions& options) const;
 
     /// Tubing anchor value count announced by the last file parsed (-1 when none).
     std::int32_t TubingAnchorCount() const { return m_tubingAnchorCount; }

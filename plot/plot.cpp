@@ -102,11 +102,11 @@ CPlotObject* CPlot::AddPlotObject(std::unique_ptr<CPlotObject> object) {
     return raw;
 }
 
-void CPlot::Dock(CDockablePlotObject* object, int side, bool sizeInPixels, double size) {
-    if (side < kDockTop || side > kDockRight) {
-        side = kDockBottom;
-    }
-    const CLayoutRect& p = m_plotArea;
+namespace {
+
+// The layout of an object docked on a side of the plot area p, before the objects docked there
+// earlier push it outward: in pixels beside the area, or in fractions of the plot.
+CLayoutRect besidePlotArea(const CLayoutRect& p, int side, bool sizeInPixels, double size) {
     CLayoutRect l = p;
     auto sum = [](double a, double b) {
         return CLayoutRect::IsSet(a) && CLayoutRect::IsSet(b) ? a + b : CLayoutRect::kUnset;
@@ -168,28 +168,13 @@ void CPlot::Dock(CDockablePlotObject* object, int side, bool sizeInPixels, doubl
                 break;
         }
     }
-    object->SetSizeInPixels(sizeInPixels);
-    std::vector<CDockablePlotObject*>& list = m_dockLists[side];
-    list.push_back(object);
-    // Sizes of everything docked on this side so far, the new object included: pixel sizes
-    // from pixel-docked objects, fractions from fraction-docked ones.
-    double sumWidth = 0.0;
-    double sumHeight = 0.0;
-    double sumRelW = 0.0;
-    double sumRelH = 0.0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const CDockablePlotObject* o = list[i];
-        const CLayoutRect& ol = o == object ? l : o->GetLayoutRect();
-        const double gap = i > 0 ? m_dockGap : 0.0;
-        if (o->IsSizeInPixels()) {
-            sumWidth += (CLayoutRect::IsSet(ol.width) ? ol.width : 0.0) + gap;
-            sumHeight += (CLayoutRect::IsSet(ol.height) ? ol.height : 0.0) + gap;
-        } else {
-            sumRelW += ol.relW + gap;
-            sumRelH += ol.relH + gap;
-        }
-    }
-    // Push the object outward past everything docked before it.
+    return l;
+}
+
+// Pushes a docked object's layout outward past everything docked on its side before it; the
+// sums are the sizes docked there, the object's own included.
+void pushPastDocked(CLayoutRect& l, const CLayoutRect& p, int side, bool sizeInPixels, double size,
+                    double sumWidth, double sumHeight, double sumRelW, double sumRelH) {
     if (sizeInPixels) {
         switch (side) {
             case kDockBottom:
@@ -229,6 +214,39 @@ void CPlot::Dock(CDockablePlotObject* object, int side, bool sizeInPixels, doubl
                 break;
         }
     }
+}
+
+}  // namespace
+
+void CPlot::Dock(CDockablePlotObject* object, int side, bool sizeInPixels, double size) {
+    if (side < kDockTop || side > kDockRight) {
+        side = kDockBottom;
+    }
+    const CLayoutRect& p = m_plotArea;
+    CLayoutRect l = besidePlotArea(p, side, sizeInPixels, size);
+    object->SetSizeInPixels(sizeInPixels);
+    std::vector<CDockablePlotObject*>& list = m_dockLists[side];
+    list.push_back(object);
+    // Sizes of everything docked on this side so far, the new object included: pixel sizes
+    // from pixel-docked objects, fractions from fraction-docked ones.
+    double sumWidth = 0.0;
+    double sumHeight = 0.0;
+    double sumRelW = 0.0;
+    double sumRelH = 0.0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const CDockablePlotObject* o = list[i];
+        const CLayoutRect& ol = o == object ? l : o->GetLayoutRect();
+        const double gap = i > 0 ? m_dockGap : 0.0;
+        if (o->IsSizeInPixels()) {
+            sumWidth += (CLayoutRect::IsSet(ol.width) ? ol.width : 0.0) + gap;
+            sumHeight += (CLayoutRect::IsSet(ol.height) ? ol.height : 0.0) + gap;
+        } else {
+            sumRelW += ol.relW + gap;
+            sumRelH += ol.relH + gap;
+        }
+    }
+    // Push the object outward past everything docked before it.
+    pushPastDocked(l, p, side, sizeInPixels, size, sumWidth, sumHeight, sumRelW, sumRelH);
     object->SetLayoutRect(l);
 }
 

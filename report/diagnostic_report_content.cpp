@@ -1,7 +1,7 @@
 #include "report/diagnostic_report_content.h"
 
-#include "app/string_table.h"
-#include "app/text_format.h"
+#include "base/string_table.h"
+#include "base/text_format.h"
 #include "report/diagnostic_report_mgr.h"
 #include "report/quantity_text.h"
 #include "report/shown_results.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kNoValue = "-";
 
 std::string S(int id) {
-    return app::loadString(id);
+    return base::loadString(id);
 }
 
 std::string quantity(double value, const std::string& category, const std::string& format = {}) {
@@ -45,7 +45,7 @@ std::string DiagnosticErrorText(const diagnostic::DiagnosticError& error) {
     if (pattern.empty()) {
         return error.what();
     }
-    return app::formatText(pattern, {static_cast<int>(error.value())});
+    return base::formatText(pattern, {static_cast<int>(error.value())});
 }
 
 DiagnosticReportContent MakeDiagnosticReportContent(const diagnostic::DiagnosticResult& r,

@@ -1,6 +1,6 @@
 #include "report/dyn_compare_report_mgr.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 
 #include <memory>
 #include <stdexcept>
@@ -41,12 +41,12 @@ void CDynCompareReportMgr::Build() {
     const double b = m_fiberglassRows ? kFiberglassDesignGrowth : 0.0;
 
     CPage& page = StartPage("Dyn Compare Report");
-    AddCaption(page, "Header", 0.25, 0.55, 7.0, 0.35, app::loadString(169), 20.0);
+    AddCaption(page, "Header", 0.25, 0.55, 7.0, 0.35, base::loadString(169), 20.0);
     AddCaption(page, "Title", 0.25, 1.0, 7.0, 0.35, m_title, 20.0);
-    AddCaption(page, "Results", 0.25, 1.625, 3.0, 0.25, app::loadString(124), 16.0);
+    AddCaption(page, "Results", 0.25, 1.625, 3.0, 0.25, base::loadString(124), 16.0);
     AddColumns(page, "ResultsData", 0.25, 1.875, 3.5, 1.5 + a, m_resultsLabels, m_resultsValues,
                10.0);
-    AddCaption(page, "Plots", 4.0, 1.625, 3.0, 0.25, app::loadString(170), 16.0);
+    AddCaption(page, "Plots", 4.0, 1.625, 3.0, 0.25, base::loadString(170), 16.0);
     AddPlot(page, "DynPlot", 4.0, 1.875, 4.25, 2.0, m_cardPlot);
 
     const int rows = static_cast<int>(m_columns[0].size());
@@ -67,10 +67,10 @@ void CDynCompareReportMgr::Build() {
     }
     page.AddItem(std::move(table));
 
-    AddCaption(page, "DesignHeader", 0.25, 3.75 + a, 3.0, 0.25, app::loadString(105), 16.0);
+    AddCaption(page, "DesignHeader", 0.25, 3.75 + a, 3.0, 0.25, base::loadString(105), 16.0);
     AddColumns(page, "DesignData", 0.25, 4.0 + a, 3.5, 1.875 + b, m_designLabels, m_designValues,
                10.0);
-    AddCaption(page, "DefaultHeader", 0.25, 6.25 + a + b, 3.0, 0.25, app::loadString(116), 16.0);
+    AddCaption(page, "DefaultHeader", 0.25, 6.25 + a + b, 3.0, 0.25, base::loadString(116), 16.0);
     AddColumns(page, "DefaultData", 0.25, 6.5 + a + b, 3.5, 1.375, m_defaultLabels, m_defaultValues,
                10.0);
     AddFooter(page, 0.25, 10.0, 8.0, 0.75, 0.25, 8.25);

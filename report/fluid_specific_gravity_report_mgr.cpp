@@ -1,6 +1,6 @@
 #include "report/fluid_specific_gravity_report_mgr.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 
 namespace report {
 
@@ -18,7 +18,7 @@ void CFluidSpecificGravityReportMgr::SetResult(const std::string& label, const s
 void CFluidSpecificGravityReportMgr::Build() {
     // The report name keeps its historical spelling: it is the print job's document name.
     CPage& page = StartPage("Fuid Specific Gravity Report");
-    AddCaption(page, "Header", 1.0, 0.55, 7.0, 0.35, app::loadString(258), 20.0);
+    AddCaption(page, "Header", 1.0, 0.55, 7.0, 0.35, base::loadString(258), 20.0);
     AddCaption(page, "Title", 1.0, 1.0, 7.0, 0.35, m_title, 20.0);
     AddColumns(page, "Inputs", 1.0, 1.75, 4.75, 0.875, m_inputLabels, m_inputValues, 16.0);
     AddLine(page, "Separator", 1.0, 2.6875, 5.75, 2.6875);

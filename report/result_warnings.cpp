@@ -1,6 +1,6 @@
 #include "report/result_warnings.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 
 namespace report {
 
@@ -20,7 +20,7 @@ std::string ResultWarningText(const ResultWarning& warning) {
     if (warning.m_text != nullptr) {
         return warning.m_text(warning);
     }
-    return app::loadString(warning.m_textId);
+    return base::loadString(warning.m_textId);
 }
 
 std::string ResultWarningsText(const std::vector<ResultWarning>& warnings) {

@@ -1,7 +1,7 @@
 #include "report/shown_results.h"
 
-#include "app/string_table.h"
-#include "app/text_format.h"
+#include "base/string_table.h"
+#include "base/text_format.h"
 #include "engine/unit_types.h"
 #include "units/display_text.h"
 
@@ -11,8 +11,8 @@ namespace report {
 
 namespace {
 
-using app::formatText;
-using app::loadString;
+using base::formatText;
+using base::loadString;
 
 // A value of the results in the engine's unit, shown in its category's display unit.
 std::string shown(double value, const char* category, const char* engineUnit,

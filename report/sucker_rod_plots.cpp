@@ -1,6 +1,6 @@
 #include "report/sucker_rod_plots.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "plot/data_area_curve.h"
 #include "plot/standard_plot.h"
 #include "plot/text_block.h"
@@ -19,7 +19,7 @@ int Row(const char* categoryKey) {
 
 std::string LabelWithUnit(int id, const char* categoryKey) {
     const std::string symbol = units::CategoryUnitSymbol(categoryKey);
-    std::string label = app::loadString(id);
+    std::string label = base::loadString(id);
     if (!symbol.empty()) {
         label += " (" + symbol + ")";
     }
@@ -64,8 +64,8 @@ void SuckerRodPlots::SetUp(plot::CPlot& plot, int index, int title, int xLabel,
         const auto slot = static_cast<std::size_t>(2 * index + axis);
         const int row = Row(categories[axis]);
         auto object = std::make_unique<units::CDataObject>();
-        object->SetName(app::loadString(title) + (axis == 0 ? " X_DCL" : " Y_DCL"));
-        object->SetDescription(app::loadString(title) + " DCL Axis");
+        object->SetName(base::loadString(title) + (axis == 0 ? " X_DCL" : " Y_DCL"));
+        object->SetDescription(base::loadString(title) + " DCL Axis");
         object->SetUnits(units::CUnitsManager::InternalUnitAt(row),
                          units::CUnitsManager::CategoryKeyAt(row));
         object->InitValue(&m_axisValues[slot]);
@@ -73,7 +73,7 @@ void SuckerRodPlots::SetUp(plot::CPlot& plot, int index, int title, int xLabel,
     }
     plot::BuildStandardPlot(plot, m_axisObjects[static_cast<std::size_t>(2 * index)].get(),
                             m_axisObjects[static_cast<std::size_t>(2 * index + 1)].get());
-    plot::AddStandardTextBlocks(plot, app::loadString(title), LabelWithUnit(xLabel, xCategory),
+    plot::AddStandardTextBlocks(plot, base::loadString(title), LabelWithUnit(xLabel, xCategory),
                                 LabelWithUnit(yLabel, yCategory));
 }
 

@@ -1,7 +1,7 @@
 #include "report/sucker_rod_report_content.h"
 
-#include "app/string_table.h"
-#include "app/text_format.h"
+#include "base/string_table.h"
+#include "base/text_format.h"
 #include "report/quantity_text.h"
 #include "report/result_warnings.h"
 #include "report/shown_results.h"
@@ -35,7 +35,7 @@ private:
 };
 
 std::string S(int id) {
-    return app::loadString(id);
+    return base::loadString(id);
 }
 
 std::string Percent(double value, const std::string& format) {
@@ -94,9 +94,9 @@ SuckerRodReportContent MakeSuckerRodReportContent(const ZelkEngine::DesignCase& 
     // In target-rate mode the calculation found the stroke rate; show the one it used.
     inputs.Add(S(126), NumberText(calculated.Inputs.StrokeRate, "%0.2f") + " SPM");
     inputs.Add(S(127), QuantityText(design.m_targetRate, "FLOWRATE"));
-    inputs.Add(S(108), app::formatText("%.3f\" ", {design.m_tubingOD}) +
-                           app::formatText("(%.2f lb/ft) ", {design.m_tubingWeight}) +
-                           app::formatText("%.3f\" ID", {design.m_tubingID}));
+    inputs.Add(S(108), base::formatText("%.3f\" ", {design.m_tubingOD}) +
+                           base::formatText("(%.2f lb/ft) ", {design.m_tubingWeight}) +
+                           base::formatText("%.3f\" ID", {design.m_tubingID}));
     inputs.Add(S(109), design.m_anchoredTubing ? S(168) : std::string("No"));
     inputs.Add(S(166), S(fiberglass ? 112 : 111));
     if (fiberglass) {

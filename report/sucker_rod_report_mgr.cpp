@@ -1,6 +1,6 @@
 #include "report/sucker_rod_report_mgr.h"
 
-#include "app/string_table.h"
+#include "base/string_table.h"
 #include "plot/plot.h"
 
 #include <memory>
@@ -81,22 +81,22 @@ void CSuckerRodReportMgr::Build() {
     const double c = m_extraDefaultRow ? kExtraDefaultRowGrowth : 0.0;
 
     CPage& page = StartPage("Sucker Rod Report");
-    AddCaption(page, "Header", 0.25, 0.55, 7.0, 0.35, app::loadString(169), 20.0);
+    AddCaption(page, "Header", 0.25, 0.55, 7.0, 0.35, base::loadString(169), 20.0);
     AddCaption(page, "Title", 0.25, 1.0, 7.0, 0.35, m_title, 20.0);
-    AddCaption(page, "Results", 0.25, 1.625, 3.0, 0.25, app::loadString(124), 16.0);
+    AddCaption(page, "Results", 0.25, 1.625, 3.0, 0.25, base::loadString(124), 16.0);
     AddColumns(page, "ResultsData", 0.25, 1.875, 3.5, 1.625 + a, m_resultsLabels, m_resultsValues,
                10.0);
     if (!m_warnings.empty()) {
         // In the gap between the results and the design inputs.
         AddColumns(page, "Warnings", 0.25, 3.5 + a, 3.5, 0.25, m_warnings, std::string(), 8.0);
     }
-    AddCaption(page, "DesignHeader", 0.25, 3.75 + a, 3.0, 0.25, app::loadString(105), 16.0);
+    AddCaption(page, "DesignHeader", 0.25, 3.75 + a, 3.0, 0.25, base::loadString(105), 16.0);
     AddColumns(page, "DesignData", 0.25, 4.0 + a, 3.5, 1.875 + b, m_designLabels, m_designValues,
                10.0);
-    AddCaption(page, "DefaultHeader", 0.25, 6.25 + a + b, 3.0, 0.25, app::loadString(116), 16.0);
+    AddCaption(page, "DefaultHeader", 0.25, 6.25 + a + b, 3.0, 0.25, base::loadString(116), 16.0);
     AddColumns(page, "DefaultData", 0.25, 6.5 + a + b, 3.5, 1.375 + c, m_defaultLabels,
                m_defaultValues, 10.0);
-    AddCaption(page, "Plots", 4.0, 1.625, 3.0, 0.25, app::loadString(170), 16.0);
+    AddCaption(page, "Plots", 4.0, 1.625, 3.0, 0.25, base::loadString(170), 16.0);
 
     CPageItemPlot& cards = AddPlot(page, "DynPlot", 4.0, 1.875, 4.25, 2.0, m_cardPlot);
     plot::CPlot* cardPlot = m_cardPlot;

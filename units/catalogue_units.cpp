@@ -5,7 +5,6 @@
 #include "units/units_manager.h"
 
 #include <cmath>
-#include <vector>
 
 namespace units {
 
@@ -47,11 +46,11 @@ constexpr double kLPerUsGal = 3.78541178;
 constexpr double kLPerUkGal = 4.54609;
 constexpr double kKgPerShortTon = 907.18474;
 
-std::vector<UnitRow> UnitRows() {
-    const double hr5 = 1.0;
-    const double hr25 = 1.0;
-    return {
-        // clang-format off
+constexpr double hr5 = 1.0;
+constexpr double hr25 = 1.0;
+
+const UnitRow kUnitRows[] = {
+    // clang-format off
         {0, "  ", K::Linear, 1.0, "NOUNITS"},
         // 1 LENGTH, base ft
         {1, "ft", K::Linear, 1.0, "FT"},
@@ -514,14 +513,13 @@ std::vector<UnitRow> UnitRows() {
         {84, "Pa/m", K::Linear, 0.00010197099, "ZELK_PA_M"},
         // air at 60 deg F and 14.696 psia (ideal gas, 28.9647 g/mol), 1.2226 kg/m^3
         {84, "Sp.Gr.Air", K::Linear, 0.001222634, "ZELK_SGAir"},
-        // clang-format on
-    };
-}
+    // clang-format on
+};
 
 }  // namespace
 
 void CUnitsManager::CreateUnits() {
-    for (const UnitRow& row : UnitRows()) {
+    for (const UnitRow& row : kUnitRows) {
         AddUnit(row.dimension, row.symbol, row.kind, row.factor, row.key);
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/printf_format.h"
 #include "units/data_info_typed.h"
 #include "units/no_value.h"
 #include "units/number_text.h"
-#include "units/printf_format.h"
 
 #include <limits>
 #include <type_traits>
@@ -36,7 +36,7 @@ public:
         if (element == nullptr) {
             return false;
         }
-        const PrintfFormat& format = m_compiled.IsValid() ? m_compiled : Fallback();
+        const base::PrintfFormat& format = m_compiled.IsValid() ? m_compiled : Fallback();
         if constexpr (std::is_integral_v<T>) {
             text = format.FormatInteger(*element);
         } else {
@@ -92,12 +92,13 @@ public:
     int CompareCells(Cell a, Cell b) const override { return CompareWith(a, *this, b); }
 
 private:
-    static PrintfFormat Compile(const std::string& format) {
-        return PrintfFormat::Parse(format, std::is_integral_v<T> ? PrintfFormat::Kind::Integer
-                                                                 : PrintfFormat::Kind::Floating);
+    static base::PrintfFormat Compile(const std::string& format) {
+        return base::PrintfFormat::Parse(format, std::is_integral_v<T>
+                                                     ? base::PrintfFormat::Kind::Integer
+                                                     : base::PrintfFormat::Kind::Floating);
     }
-    static const PrintfFormat& Fallback() {
-        static const PrintfFormat format = Compile(std::is_integral_v<T> ? "%d" : "%g");
+    static const base::PrintfFormat& Fallback() {
+        static const base::PrintfFormat format = Compile(std::is_integral_v<T> ? "%d" : "%g");
         return format;
     }
 
@@ -140,7 +141,7 @@ private:
         return true;
     }
 
-    PrintfFormat m_compiled = Compile(this->GetDefaultFormat());
+    base::PrintfFormat m_compiled = Compile(this->GetDefaultFormat());
 };
 
 class CDataInfoDouble : public CDataInfoNumeric<double> {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/printf_format.h"
 #include "units/data_info_typed.h"
 #include "units/no_value.h"
 #include "units/number_text.h"
-#include "units/printf_format.h"
 
 #include <string>
 
@@ -49,7 +49,8 @@ public:
         if (value == kNoValueDouble) {
             return Store(cell, std::string());
         }
-        static const PrintfFormat general = PrintfFormat::Parse("%g", PrintfFormat::Kind::Floating);
+        static const base::PrintfFormat general =
+            base::PrintfFormat::Parse("%g", base::PrintfFormat::Kind::Floating);
         return Store(cell, general.FormatDouble(value));
     }
     bool SetFloat(Cell cell, float value) override {

@@ -17,8 +17,9 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-const PrintfFormat& GeneralFormat() {
-    static const PrintfFormat format = PrintfFormat::Parse("%g", PrintfFormat::Kind::Floating);
+const base::PrintfFormat& GeneralFormat() {
+    static const base::PrintfFormat format =
+        base::PrintfFormat::Parse("%g", base::PrintfFormat::Kind::Floating);
     return format;
 }
 

@@ -6,8 +6,9 @@ namespace units {
 
 namespace {
 
-const PrintfFormat& GeneralFormat() {
-    static const PrintfFormat format = PrintfFormat::Parse("%g", PrintfFormat::Kind::Floating);
+const base::PrintfFormat& GeneralFormat() {
+    static const base::PrintfFormat format =
+        base::PrintfFormat::Parse("%g", base::PrintfFormat::Kind::Floating);
     return format;
 }
 
@@ -36,7 +37,7 @@ void CFormatInfo::SetFormat(const std::string& format) {
     if (plain.empty()) {
         plain = "%g";
     }
-    m_compiled = PrintfFormat::Parse(plain, PrintfFormat::Kind::Floating);
+    m_compiled = base::PrintfFormat::Parse(plain, base::PrintfFormat::Kind::Floating);
 }
 
 double CFormatInfo::RoundToSignificant(double value, int digits) {
@@ -75,7 +76,7 @@ void CFormatInfo::InsertSeparators(std::string& text) {
 
 std::string CFormatInfo::Format(double value) const {
     const double rounded = RoundToSignificant(value, m_sigDigits);
-    const PrintfFormat& format = m_compiled.IsValid() ? m_compiled : GeneralFormat();
+    const base::PrintfFormat& format = m_compiled.IsValid() ? m_compiled : GeneralFormat();
     std::string text = format.FormatDouble(rounded);
     if (m_separators) {
         InsertSeparators(text);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/printf_format.h"
+#include "base/printf_format.h"
 
 #include <string>
 
@@ -32,7 +32,7 @@ public:
 private:
     std::string m_format;
     int m_sigDigits = 0;
-    PrintfFormat m_compiled;
+    base::PrintfFormat m_compiled;
     bool m_separators = false;
 };
 

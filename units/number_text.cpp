@@ -103,22 +103,4 @@ std::int64_t ParseInteger(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string FillTextArguments(const std::string& pattern,
-                              const std::vector<std::string>& arguments) {
-    std::string text;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's') {
-            if (next < arguments.size()) {
-                text += arguments[next];
-            }
-            ++next;
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
 }  // namespace units

@@ -19,9 +19,4 @@ double ParseDecimal(std::string_view text);
 /// range of 64-bit integers; 0 when there is none.
 std::int64_t ParseInteger(std::string_view text);
 
-/// A message pattern with each "%s" replaced by the next argument, in order (a missing argument
-/// leaves nothing); no other placeholder is interpreted, so a pattern cannot misread them.
-std::string FillTextArguments(const std::string& pattern,
-                              const std::vector<std::string>& arguments);
-
 }  // namespace units

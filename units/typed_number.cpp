@@ -1,5 +1,6 @@
 #include "units/typed_number.h"
 
+#include "base/text_format.h"
 #include "units/number_text.h"
 
 #include <charconv>
@@ -296,15 +297,15 @@ std::string TypedNumberRefusal(const TypedNumber& number, const std::string& fie
         case TypedNumber::Status::Ambiguous: {
             const std::string thousands = ShortestNumberText(number.value);
             const std::string decimal = ShortestNumberText(number.otherValue);
-            return FillTextArguments(messages().ambiguous,
-                                     {field, typed, thousands, decimal, thousands, decimal});
+            return base::formatText(messages().ambiguous,
+                                    {field, typed, thousands, decimal, thousands, decimal});
         }
         case TypedNumber::Status::NotANumber:
-            return FillTextArguments(messages().notANumber, {field, typed});
+            return base::formatText(messages().notANumber, {field, typed});
         case TypedNumber::Status::OutOfRange:
-            return FillTextArguments(messages().outOfRange, {field, typed});
+            return base::formatText(messages().outOfRange, {field, typed});
         case TypedNumber::Status::NotWhole:
-            return FillTextArguments(messages().notWhole, {field, typed});
+            return base::formatText(messages().notWhole, {field, typed});
         case TypedNumber::Status::Number:
         case TypedNumber::Status::Empty:
             break;

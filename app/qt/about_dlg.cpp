@@ -1,7 +1,7 @@
 #include "app/qt/about_dlg.h"
 
-#include "app/qt/ui_text.h"
-#include "app/version.h"
+#include "base/qt/qt_text.h"
+#include "base/version.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -12,16 +12,16 @@
 namespace app {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(uiText(150));
+    setWindowTitle(base::uiText(150));
     const std::string year = std::to_string(QDate::currentDate().year());
-    auto* name = new QLabel(uiFormat(172, {shortVersionText()}), this);
+    auto* name = new QLabel(base::uiFormat(172, {base::shortVersionText()}), this);
     QFont big = name->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
     name->setFont(big);
-    m_version = new QLabel(uiFormat(151, {fileVersionText()}), this);
+    m_version = new QLabel(base::uiFormat(151, {base::fileVersionText()}), this);
     m_version->setObjectName(QStringLiteral("versionLine"));
-    m_notice = new QLabel(uiFormat(152, {year}), this);
+    m_notice = new QLabel(base::uiFormat(152, {year}), this);
     m_notice->setObjectName(QStringLiteral("noticeLine"));
     m_link = new QLabel(this);
     m_link->setObjectName(QStringLiteral("linkLine"));
@@ -31,10 +31,10 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     m_status->setObjectName(QStringLiteral("statusLine"));
     m_status->hide();
 
-    m_update = new QPushButton(uiText(153), this);
+    m_update = new QPushButton(base::uiText(153), this);
     m_update->setObjectName(QStringLiteral("updateButton"));
     connect(m_update, &QPushButton::clicked, this, &CAboutDlg::updateCheckRequested);
-    auto* ok = new QPushButton(uiText(149), this);
+    auto* ok = new QPushButton(base::uiText(149), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

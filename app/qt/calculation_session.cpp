@@ -1,6 +1,6 @@
 #include "app/qt/calculation_session.h"
 
-#include "app/qt/ui_text.h"
+#include "base/qt/qt_text.h"
 
 #include <exception>
 #include <thread>
@@ -130,10 +130,10 @@ void CalculationSession::showBusyBox() {
     m_box->setObjectName(QStringLiteral("busyBox"));
     m_box->setWindowTitle(m_window != nullptr ? m_window->windowTitle() : QString());
     m_box->setWindowModality(Qt::WindowModal);
-    auto* label = new QLabel(uiText(5252), m_box);
+    auto* label = new QLabel(base::uiText(5252), m_box);
     m_bar = new QProgressBar(m_box);
     m_bar->setRange(0, 100);
-    auto* cancelButton = new QPushButton(uiText(230), m_box);
+    auto* cancelButton = new QPushButton(base::uiText(230), m_box);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(cancelButton, &QPushButton::clicked, this, [this, cancelButton] {
         cancel();

@@ -1,6 +1,6 @@
 #include "app/qt/data_units_configuration_dlg.h"
 
-#include "app/qt/ui_text.h"
+#include "base/qt/qt_text.h"
 #include "units/unit_system.h"
 #include "units/units_saver.h"
 
@@ -20,14 +20,14 @@ CDataUnitsConfigurationDlg::CDataUnitsConfigurationDlg(int unitSystem, units::CU
                                                        QWidget* parent)
     : QDialog(parent), m_saver(saver), m_catalogue(catalogue), m_store(store) {
     setObjectName(QStringLiteral("dataUnitsConfigurationDlg"));
-    setWindowTitle(uiText(5201));
+    setWindowTitle(base::uiText(5201));
 
-    auto* group = new QGroupBox(menuText(358), this);
-    m_us = new QRadioButton(uiText(5203), group);
+    auto* group = new QGroupBox(base::menuText(358), this);
+    m_us = new QRadioButton(base::uiText(5203), group);
     m_us->setObjectName(QStringLiteral("usUnits"));
-    m_si = new QRadioButton(uiText(5204), group);
+    m_si = new QRadioButton(base::uiText(5204), group);
     m_si->setObjectName(QStringLiteral("siUnits"));
-    m_userDefined = new QRadioButton(uiText(5205), group);
+    m_userDefined = new QRadioButton(base::uiText(5205), group);
     m_userDefined->setObjectName(QStringLiteral("userDefinedUnits"));
     auto* radios = new QButtonGroup(this);
     radios->addButton(m_us, units::kUnitSystemUs);
@@ -49,18 +49,18 @@ CDataUnitsConfigurationDlg::CDataUnitsConfigurationDlg(int unitSystem, units::CU
             break;
     }
 
-    m_save = new QPushButton(uiText(5207), this);
+    m_save = new QPushButton(base::uiText(5207), this);
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_save->setAutoDefault(false);
-    m_done = new QPushButton(uiText(154), this);
+    m_done = new QPushButton(base::uiText(154), this);
     m_done->setObjectName(QStringLiteral("doneButton"));
     m_done->setDefault(true);
-    m_cancel = new QPushButton(uiText(230), this);
+    m_cancel = new QPushButton(base::uiText(230), this);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_cancel->setAutoDefault(false);
 
     auto* saveRow = new QHBoxLayout;
-    auto* saveText = new QLabel(uiText(5206), this);
+    auto* saveText = new QLabel(base::uiText(5206), this);
     saveText->setWordWrap(true);
     saveRow->addWidget(saveText, 1);
     saveRow->addWidget(m_save);
@@ -69,7 +69,7 @@ CDataUnitsConfigurationDlg::CDataUnitsConfigurationDlg(int unitSystem, units::CU
     buttons->addWidget(m_done);
     buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(uiText(5202), this));
+    layout->addWidget(new QLabel(base::uiText(5202), this));
     layout->addWidget(group);
     layout->addLayout(saveRow);
     layout->addLayout(buttons);

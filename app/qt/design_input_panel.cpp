@@ -1,7 +1,7 @@
 #include "app/qt/design_input_panel.h"
 
 #include "app/qt/calculate_button.h"
-#include "app/qt/ui_text.h"
+#include "base/qt/qt_text.h"
 #include "units/qt/ex_combo.h"
 #include "units/qt/ex_edit.h"
 #include "units/qt/units_ctrl.h"
@@ -93,8 +93,19 @@ DesignInputPanel::DesignInputPanel(QWidget* parent) : QWidget(parent) {
     m_designGroup = new QGroupBox(this);
     m_defaultsGroup = new QGroupBox(this);
     m_calculateFromGroup = new QGroupBox(this);
+    buildDesignGroup();
+    buildDefaultsGroup();
+    buildCalculateFromGroup();
+    layOutColumns();
+    placeLinkButtons();
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    retranslate();
+    showRodType(0);
+    enableCalculateFrom(0);
+    enablePressureSource(0);
+}
 
-    // Design inputs.
+void DesignInputPanel::buildDesignGroup() {
     title = new QLineEdit(m_designGroup);
     title->setObjectName(QStringLiteral("title"));
     unitType =
@@ -171,8 +182,9 @@ DesignInputPanel::DesignInputPanel(QWidget* parent) : QWidget(parent) {
         m_fiberglassRows.last() = box;
         design->addWidget(box, row - 1, 1);
     }
+}
 
-    // Default settings.
+void DesignInputPanel::buildDefaultsGroup() {
     sinkerBarWeight = unitEdit(m_defaultsGroup, "sinkerBarWeight");
     fluidSpecificGravity = unitEdit(m_defaultsGroup, "fluidSpecificGravity");
     tubingPressure = unitEdit(m_defaultsGroup, "tubingPressure");
@@ -196,7 +208,7 @@ DesignInputPanel::DesignInputPanel(QWidget* parent) : QWidget(parent) {
 
     auto* defaults = new QGridLayout(m_defaultsGroup);
     defaults->setColumnStretch(0, 1);
-    row = 0;
+    int row = 0;
     auto addDefault = [&](int labelId, QWidget* input, const QString& unit) {
         defaults->addWidget(addLabel(labelId), row, 0);
         defaults->addWidget(unit.isNull() ? input : withUnit(input, unit), row, 1);
@@ -216,8 +228,10 @@ DesignInputPanel::DesignInputPanel(QWidget* parent) : QWidget(parent) {
     addDefault(133, reservoirPressure, kUnitControl);
     addDefault(134, productivityIndex, kUnitControl);
     defaults->setRowStretch(row, 1);
+}
 
-    // Calculate from stroke rate or target rate.
+// Calculate from stroke rate or target rate, the step buttons and Calculate.
+void DesignInputPanel::buildCalculateFromGroup() {
     fromStrokeRate = new QRadioButton(m_calculateFromGroup);
     fromStrokeRate->setObjectName(QStringLiteral("fromStrokeRate"));
     fromTargetRate = new QRadioButton(m_calculateFromGroup);
@@ -255,7 +269,10 @@ DesignInputPanel::DesignInputPanel(QWidget* parent) : QWidget(parent) {
     from->addWidget(targetUnit, 1, 4);
     from->setColumnStretch(5, 1);
     from->addWidget(calculate, 0, 6, 2, 1);
+}
 
+// The design and defaults columns, the calculate row and the contact line below them.
+void DesignInputPanel::layOutColumns() {
     contactLine = new QLabel(this);
     contactLine->setObjectName(QStringLiteral("contactLine"));
     emailLink = new QLabel(this);
@@ -285,8 +302,10 @@ DesignInputPanel::DesignInputPanel(QWidget* parent) : QWidget(parent) {
     layout->addLayout(columns, 1);
     layout->addWidget(m_calculateFromGroup);
     layout->addLayout(contact);
+}
 
-    // The link buttons sit inside the right end of their edits, which leave room for them.
+// The link buttons sit inside the right end of their edits, which leave room for them.
+void DesignInputPanel::placeLinkButtons() {
     fluidSpecificGravityLink = new CCalculateButton(fluidSpecificGravity);
     fluidSpecificGravityLink->setObjectName(QStringLiteral("fluidSpecificGravityLink"));
     sinkerBarLink = new CCalculateButton(sinkerBarWeight);
@@ -300,12 +319,6 @@ DesignInputPanel::DesignInputPanel(QWidget* parent) : QWidget(parent) {
     tubingAnchorTool = new CCalculateButton(anchoredTubing, true);
     tubingAnchorTool->setObjectName(QStringLiteral("tubingAnchorTool"));
     tubingAnchorTool->hide();
-
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    retranslate();
-    showRodType(0);
-    enableCalculateFrom(0);
-    enablePressureSource(0);
 }
 
 QLabel* DesignInputPanel::addLabel(int stringId) {
@@ -350,24 +363,24 @@ QWidget* DesignInputPanel::withUnit(QWidget* input, const QString& symbol) {
 
 void DesignInputPanel::retranslate() {
     for (const auto& [label, id] : m_labels) {
-        label->setText(uiText(id));
+        label->setText(base::uiText(id));
     }
-    m_designGroup->setTitle(uiText(105));
-    m_defaultsGroup->setTitle(uiText(116));
-    m_rodsGroup->setTitle(uiText(110));
-    m_calculateFromGroup->setTitle(uiText(125));
-    anchoredTubing->setText(uiText(109));
-    steelRods->setText(uiText(111));
-    fiberglassRods->setText(uiText(112));
-    m_pressureExplanation->setText(uiText(121));
-    pressureEntered->setText(uiText(122));
-    pressureFromReservoir->setText(uiText(133));
-    QString strokeRateText = uiText(126);
+    m_designGroup->setTitle(base::uiText(105));
+    m_defaultsGroup->setTitle(base::uiText(116));
+    m_rodsGroup->setTitle(base::uiText(110));
+    m_calculateFromGroup->setTitle(base::uiText(125));
+    anchoredTubing->setText(base::uiText(109));
+    steelRods->setText(base::uiText(111));
+    fiberglassRods->setText(base::uiText(112));
+    m_pressureExplanation->setText(base::uiText(121));
+    pressureEntered->setText(base::uiText(122));
+    pressureFromReservoir->setText(base::uiText(133));
+    QString strokeRateText = base::uiText(126);
     const int bracket = strokeRateText.indexOf(QLatin1Char('('));
     fromStrokeRate->setText(bracket >= 0 ? strokeRateText.left(bracket).trimmed() : strokeRateText);
-    fromTargetRate->setText(uiText(127));
-    calculate->setText(uiText(129));
-    contactLine->setText(uiFormat(123, {std::to_string(QDate::currentDate().year())}));
+    fromTargetRate->setText(base::uiText(127));
+    calculate->setText(base::uiText(129));
+    contactLine->setText(base::uiFormat(123, {std::to_string(QDate::currentDate().year())}));
 }
 
 void DesignInputPanel::showRodType(int type) {

@@ -96,6 +96,11 @@ public:
     QLabel* webLink;
 
 private:
+    void buildDesignGroup();
+    void buildDefaultsGroup();
+    void buildCalculateFromGroup();
+    void layOutColumns();
+    void placeLinkButtons();
     QLabel* addLabel(int stringId);
     /// The input with a fixed unit text ("%", "SPM") or its unit control.
     QWidget* withUnit(QWidget* input, const QString& symbol);

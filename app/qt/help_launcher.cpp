@@ -1,6 +1,6 @@
 #include "app/qt/help_launcher.h"
 
-#include "app/language.h"
+#include "base/language.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -20,7 +20,7 @@ HelpLauncher::Opener& opener() {
 }  // namespace
 
 QString HelpLauncher::open() {
-    const QString resource = currentLanguage() == kSpanish
+    const QString resource = base::currentLanguage() == base::kSpanish
                                  ? QStringLiteral(":/help/zelk_help_es.html")
                                  : QStringLiteral(":/help/zelk_help.html");
     const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("Zelk.html"));

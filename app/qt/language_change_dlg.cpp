@@ -1,7 +1,7 @@
 #include "app/qt/language_change_dlg.h"
 
-#include "app/language.h"
-#include "app/qt/ui_text.h"
+#include "base/language.h"
+#include "base/qt/qt_text.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -16,15 +16,15 @@ int g_chosenIndex = -1;  // -1: nothing chosen yet in this run
 }
 
 CLanguageChangeDlg::CLanguageChangeDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(uiText(155));
-    auto* label = new QLabel(uiText(113), this);
+    setWindowTitle(base::uiText(155));
+    auto* label = new QLabel(base::uiText(113), this);
     m_list = new QComboBox(this);
     m_list->setObjectName(QStringLiteral("languageList"));
     m_list->addItem(QStringLiteral("English"));
     m_list->addItem(QStringLiteral("Español"));
     m_list->setCurrentIndex(g_chosenIndex >= 0 ? g_chosenIndex
-                                               : indexFromLanguage(currentLanguage()));
-    auto* done = new QPushButton(uiText(154), this);
+                                               : base::indexFromLanguage(base::currentLanguage()));
+    auto* done = new QPushButton(base::uiText(154), this);
     done->setObjectName(QStringLiteral("doneButton"));
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &CLanguageChangeDlg::takeChoice);
@@ -44,7 +44,7 @@ void CLanguageChangeDlg::takeChoice() {
 }
 
 int CLanguageChangeDlg::chosenLanguage() {
-    return g_chosenIndex >= 0 ? languageFromIndex(g_chosenIndex) : currentLanguage();
+    return g_chosenIndex >= 0 ? base::languageFromIndex(g_chosenIndex) : base::currentLanguage();
 }
 
 void CLanguageChangeDlg::resetChoice() {

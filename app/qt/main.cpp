@@ -1,7 +1,7 @@
 #include "app/qt/self_test.h"
 #include "app/qt/settings_preferences_store.h"
 #include "app/qt/zelk_app.h"
-#include "app/version.h"
+#include "base/version.h"
 
 #include <clocale>
 #include <cstdio>
@@ -19,7 +19,7 @@ bool answersWithoutWindow(const app::StartOptions& options, int& status) {
     switch (options.action) {
         case app::StartOptions::Action::Version:
             print(stdout,
-                  QStringLiteral("zelk %1\n").arg(QString::fromStdString(app::fileVersionText())));
+                  QStringLiteral("zelk %1\n").arg(QString::fromStdString(base::fileVersionText())));
             status = 0;
             return true;
         case app::StartOptions::Action::Help:

@@ -1,6 +1,6 @@
 #include "app/qt/main_menu.h"
 
-#include "app/qt/ui_text.h"
+#include "base/qt/qt_text.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -69,9 +69,9 @@ MainMenu::MainMenu(QWidget* window) : QObject(window), m_bar(new QMenuBar(window
 }
 
 void MainMenu::retranslate() {
-    m_file->setTitle(uiText(148));
-    m_tools->setTitle(uiText(142));
-    m_help->setTitle(uiText(145));
+    m_file->setTitle(base::uiText(148));
+    m_tools->setTitle(base::uiText(142));
+    m_help->setTitle(base::uiText(145));
     const std::pair<QAction*, int> texts[] = {{fileNew, 137},
                                               {fileOpen, 138},
                                               {fileSave, 139},
@@ -93,7 +93,7 @@ void MainMenu::retranslate() {
                                               {helpWithZelk, 146},
                                               {aboutZelk, 147}};
     for (const auto& [action, id] : texts) {
-        action->setText(menuText(id));
+        action->setText(base::menuText(id));
     }
 }
 

@@ -1,15 +1,15 @@
 #include "app/qt/message_notifier.h"
 
-#include "app/qt/message_service.h"
-#include "app/qt/ui_text.h"
+#include "base/qt/message_service.h"
+#include "base/qt/qt_text.h"
 
 #include <QApplication>
 
 namespace app {
 
 void MessageNotifier::ShowMessage(const std::string& caption, const std::string& text) {
-    MessageService::show(QApplication::activeWindow(), toQString(text), toQString(caption),
-                         MessageService::Icon::Warning);
+    base::MessageService::show(QApplication::activeWindow(), base::toQString(text),
+                               base::toQString(caption), base::MessageService::Icon::Warning);
 }
 
 void MessageNotifier::Beep() {

@@ -1,6 +1,6 @@
 #include "app/qt/picture_panel.h"
 
-#include "app/language.h"
+#include "base/language.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -27,7 +27,8 @@ int PicturePanel::pictureForCounter(int counter) {
 }
 
 QString PicturePanel::picturePath(int picture, int languageId) {
-    const QString language = languageId == kSpanish ? QStringLiteral("es") : QStringLiteral("en");
+    const QString language =
+        languageId == base::kSpanish ? QStringLiteral("es") : QStringLiteral("en");
     return QStringLiteral(":/images/picture%1_%2.png").arg(picture).arg(language);
 }
 
@@ -47,7 +48,7 @@ void PicturePanel::paintEvent(QPaintEvent*) {
     if (!m_showsPicture) {
         return;
     }
-    const QPixmap picture(picturePath(pictureForCounter(m_counter), currentLanguage()));
+    const QPixmap picture(picturePath(pictureForCounter(m_counter), base::currentLanguage()));
     if (picture.isNull()) {
         return;
     }

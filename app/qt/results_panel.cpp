@@ -1,7 +1,7 @@
 #include "app/qt/results_panel.h"
 
-#include "app/qt/ui_text.h"
-#include "app/string_table.h"
+#include "base/qt/qt_text.h"
+#include "base/string_table.h"
 #include "plot/qt/dcl_plot_wnd.h"
 #include "plot/text_block.h"
 
@@ -99,7 +99,7 @@ ResultsPanel::~ResultsPanel() {
 }
 
 void ResultsPanel::retranslate() {
-    m_resultsGroup->setTitle(uiText(124));
+    m_resultsGroup->setTitle(base::uiText(124));
     struct Titles {
         plot::CPlot& plot;
         int title;
@@ -114,7 +114,7 @@ void ResultsPanel::retranslate() {
             {"PlotTitle", t.title}, {"XLabel", t.xLabel}, {"YLabel", t.yLabel}};
         for (const auto& [name, id] : blocks) {
             if (plot::CTextBlock* block = t.plot.FindTextBlock(name)) {
-                block->SetText(loadString(id));
+                block->SetText(base::loadString(id));
             }
         }
     }

@@ -1,10 +1,10 @@
 #include "app/qt/self_test.h"
 
-#include "app/language.h"
 #include "app/qt/ui_language.h"
-#include "app/qt/ui_text.h"
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/language.h"
+#include "base/qt/qt_text.h"
 #include "units/preferences_store.h"
 
 #include <QCoreApplication>
@@ -32,11 +32,11 @@ SelfTestItem userGuide(const QString& what, const QString& resource) {
 }
 
 SelfTestItem spanishTexts() {
-    const int before = currentLanguage();
-    applyUiLanguage(kEnglish);
-    const QString english = uiText(150);
-    applyUiLanguage(kSpanish);
-    const QString spanish = uiText(150);
+    const int before = base::currentLanguage();
+    applyUiLanguage(base::kEnglish);
+    const QString english = base::uiText(150);
+    applyUiLanguage(base::kSpanish);
+    const QString spanish = base::uiText(150);
     // Qt's standard buttons come from its own catalogue, not from the program's string table.
     const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
     const bool catalogue = isQtSpanishCatalogueLoaded();
@@ -88,7 +88,7 @@ SelfTestItem mainWindow() {
     units::MemoryPreferencesStore preferences;
     preferences.setString("Lang", "2058");
     CZelkApp application(preferences);
-    const int before = currentLanguage();
+    const int before = base::currentLanguage();
     QString title;
     {
         CZelkDlg window(application);

@@ -1,9 +1,9 @@
 #include "app/qt/settings_dlg.h"
 
-#include "app/qt/message_service.h"
-#include "app/qt/ui_text.h"
-#include "app/string_table.h"
-#include "app/text_format.h"
+#include "base/qt/message_service.h"
+#include "base/qt/qt_text.h"
+#include "base/string_table.h"
+#include "base/text_format.h"
 #include "units/data_object.h"
 #include "units/no_value.h"
 #include "units/qt/ex_edit.h"
@@ -27,15 +27,15 @@ namespace app {
 namespace {
 
 QString numberText(double value) {
-    return toQString(units::ShortestNumberText(value));
+    return base::toQString(units::ShortestNumberText(value));
 }
 
 double plainNumber(const QLineEdit* field) {
-    return units::TypedValue(fromQString(field->text()));
+    return units::TypedValue(base::fromQString(field->text()));
 }
 
 std::string labelText(int labelId) {
-    return loadString(labelId);
+    return base::loadString(labelId);
 }
 
 // A whole number that fits the record's integer field, the fraction cut off.
@@ -51,10 +51,11 @@ std::int32_t truncatedInteger(double value) {
 
 }  // namespace
 
-CSettingsDlg::CSettingsDlg(ZelkOptions& options, units::PreferencesStore& store, QWidget* parent)
+CSettingsDlg::CSettingsDlg(base::ZelkOptions& options, units::PreferencesStore& store,
+                           QWidget* parent)
     : QDialog(parent), m_options(options), m_store(store), m_values(options) {
     setObjectName(QStringLiteral("settingsDlg"));
-    setWindowTitle(uiText(5208));
+    setWindowTitle(base::uiText(5208));
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("settingsTabs"));
 
@@ -70,12 +71,12 @@ CSettingsDlg::CSettingsDlg(ZelkOptions& options, units::PreferencesStore& store,
     m_dxMaximum = addUnitField(calculation, 3, 234, &m_values.dxMaximum, "DEPTH");
     m_minimumNumberOfElements = addPlainField(calculation, 4, 235, false);
     calculationGrid->setRowStretch(5, 1);
-    m_tabs->addTab(calculation, uiText(224));
+    m_tabs->addTab(calculation, base::uiText(224));
 
     auto* defaults = new QWidget;
     defaults->setObjectName(QStringLiteral("defaultsPage"));
     auto* defaultsGrid = new QGridLayout(defaults);
-    auto* heading = new QLabel(uiText(236), defaults);
+    auto* heading = new QLabel(base::uiText(236), defaults);
     defaultsGrid->addWidget(heading, 0, 0, 1, 3);
     m_sinkerBarWeight =
         addUnitField(defaults, 1, 117, &m_values.defaultTotalSinkerBarWeight, "SMALL_WEIGHT");
@@ -89,15 +90,15 @@ CSettingsDlg::CSettingsDlg(ZelkOptions& options, units::PreferencesStore& store,
     m_pumpEfficiency = addPlainField(defaults, 6, 132, true);
     m_unitEfficiency = addPlainField(defaults, 7, 131, true);
     defaultsGrid->setRowStretch(8, 1);
-    m_tabs->addTab(defaults, uiText(225));
+    m_tabs->addTab(defaults, base::uiText(225));
 
-    m_defaults = new QPushButton(menuText(229), this);
+    m_defaults = new QPushButton(base::menuText(229), this);
     m_defaults->setObjectName(QStringLiteral("defaultsButton"));
     m_defaults->setAutoDefault(false);
-    m_ok = new QPushButton(menuText(149), this);
+    m_ok = new QPushButton(base::menuText(149), this);
     m_ok->setObjectName(QStringLiteral("okButton"));
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(menuText(230), this);
+    m_cancel = new QPushButton(base::menuText(230), this);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_cancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
@@ -144,7 +145,7 @@ units::CExEdit* CSettingsDlg::addUnitField(QWidget* page, int row, int labelId, 
     auto* selector = new units::CUnitsCtrl(page);
     selector->Bind(object, this);
     selector->SetWholeControlHot(true);
-    grid->addWidget(new QLabel(uiText(labelId), page), row, 0);
+    grid->addWidget(new QLabel(base::uiText(labelId), page), row, 0);
     grid->addWidget(field, row, 1);
     grid->addWidget(selector, row, 2);
     m_unitFields.push_back(field);
@@ -155,7 +156,7 @@ units::CExEdit* CSettingsDlg::addUnitField(QWidget* page, int row, int labelId, 
 QLineEdit* CSettingsDlg::addPlainField(QWidget* page, int row, int labelId, bool isPercent) {
     auto* grid = static_cast<QGridLayout*>(page->layout());
     auto* field = new QLineEdit(page);
-    grid->addWidget(new QLabel(uiText(labelId), page), row, 0);
+    grid->addWidget(new QLabel(base::uiText(labelId), page), row, 0);
     grid->addWidget(field, row, 1);
     if (isPercent) {
         grid->addWidget(new QLabel(QStringLiteral("%"), page), row, 2);
@@ -200,7 +201,7 @@ bool CSettingsDlg::commitUnitFields() {
     return isAccepted;
 }
 
-void CSettingsDlg::readPlainFields(ZelkOptions& into) const {
+void CSettingsDlg::readPlainFields(base::ZelkOptions& into) const {
     into.spmIncrement = plainNumber(m_spmIncrement);
     into.numberOfTimeSteps = plainNumber(m_numberOfTimeSteps);
     into.minimumNumberOfElements = truncatedInteger(plainNumber(m_minimumNumberOfElements));
@@ -217,18 +218,18 @@ QStringList CSettingsDlg::checkFields() {
         if (std::isfinite(value) && value != units::kNoValueDouble) {
             return true;
         }
-        lines << uiFormat(5209, {labelText(labelId)});
+        lines << base::uiFormat(5209, {labelText(labelId)});
         return false;
     };
     // A typed text that is not one number is named with what is wrong with it.
     auto isTypedNumber = [&](int labelId, const QLineEdit* field) {
-        const std::string text = fromQString(field->text().trimmed());
+        const std::string text = base::fromQString(field->text().trimmed());
         const std::string refusal =
             units::TypedNumberRefusal(units::ReadTypedNumber(text), labelText(labelId), text);
         if (refusal.empty()) {
             return isNumber(labelId, plainNumber(field));
         }
-        lines << toQString(refusal);
+        lines << base::toQString(refusal);
         return false;
     };
     isNumber(231, m_values.targetRateIncrement);
@@ -246,7 +247,7 @@ QStringList CSettingsDlg::checkFields() {
         const double bound = object != nullptr ? object->ToDisplay(0.0) : 0.0;
         const std::string unit =
             object != nullptr ? object->GetText(units::Cell(), units::kTextUnit) : std::string();
-        lines << uiFormat(337, {labelText(labelId), bound, unit});
+        lines << base::uiFormat(337, {labelText(labelId), bound, unit});
     };
     auto between = [&](int labelId, double value, double lower, double upper,
                        const units::CDataObject* object, const std::string& percent,
@@ -259,7 +260,7 @@ QStringList CSettingsDlg::checkFields() {
         const double high = object != nullptr ? object->ToDisplay(upper) : upper;
         const std::string unit =
             object != nullptr ? object->GetText(units::Cell(), units::kTextUnit) : percent;
-        lines << uiFormat(363, {labelText(labelId), low, high, unit});
+        lines << base::uiFormat(363, {labelText(labelId), low, high, unit});
     };
     atLeastZero(117, m_values.defaultTotalSinkerBarWeight, m_sinkerBarWeight->GetDataObject());
     between(118, m_values.defaultFluidSpecificGravity, 0.0, 2.0,
@@ -278,11 +279,11 @@ void CSettingsDlg::accept() {
     }
     const QStringList failures = checkFields();
     if (!failures.isEmpty()) {
-        MessageService::show(this, failures.join(QLatin1Char('\n')), uiText(238),
-                             MessageService::Icon::Stop);
+        base::MessageService::show(this, failures.join(QLatin1Char('\n')), base::uiText(238),
+                                   base::MessageService::Icon::Stop);
         return;
     }
-    ZelkOptions chosen = m_values;
+    base::ZelkOptions chosen = m_values;
     readPlainFields(chosen);
     m_options = chosen;
     m_options.Store(m_store);
@@ -291,9 +292,9 @@ void CSettingsDlg::accept() {
 
 void CSettingsDlg::onDefaults() {
     const bool isCalculationPage = m_tabs->currentIndex() == kCalculationPage;
-    const QMessageBox::StandardButton answer =
-        MessageService::show(this, uiText(isCalculationPage ? 226 : 227), uiText(228),
-                             MessageService::Icon::Question, QMessageBox::Ok | QMessageBox::Cancel);
+    const QMessageBox::StandardButton answer = base::MessageService::show(
+        this, base::uiText(isCalculationPage ? 226 : 227), base::uiText(228),
+        base::MessageService::Icon::Question, QMessageBox::Ok | QMessageBox::Cancel);
     if (answer != QMessageBox::Ok) {
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 
 #include <memory>
 #include <vector>
@@ -31,7 +31,8 @@ class CSettingsDlg : public QDialog {
 public:
     enum Page { kCalculationPage = 0, kDefaultsPage = 1 };
 
-    CSettingsDlg(ZelkOptions& options, units::PreferencesStore& store, QWidget* parent = nullptr);
+    CSettingsDlg(base::ZelkOptions& options, units::PreferencesStore& store,
+                 QWidget* parent = nullptr);
     ~CSettingsDlg() override;
 
     /// The lines of the range check for what the fields hold now; empty when all pass.
@@ -69,12 +70,12 @@ private:
     void showCalculationPage();
     void showDefaultsPage();
     bool commitUnitFields();
-    void readPlainFields(ZelkOptions& into) const;
+    void readPlainFields(base::ZelkOptions& into) const;
 
-    ZelkOptions& m_options;
+    base::ZelkOptions& m_options;
     units::PreferencesStore& m_store;
     // The values the unit-aware fields are bound to.
-    ZelkOptions m_values;
+    base::ZelkOptions m_values;
     std::vector<std::unique_ptr<units::CDataObject>> m_dataObjects;
     std::vector<units::CExEdit*> m_unitFields;
     std::vector<units::CUnitsCtrl*> m_unitSelectors;

@@ -1,6 +1,6 @@
 #include "app/qt/ui_language.h"
 
-#include "app/language.h"
+#include "base/language.h"
 
 #include <memory>
 
@@ -21,11 +21,11 @@ std::unique_ptr<QTranslator>& qtCatalogue() {
 }  // namespace
 
 bool applyUiLanguage(int languageId) {
-    const int before = currentLanguage();
-    setCurrentLanguage(languageId);
-    const int language = currentLanguage();
+    const int before = base::currentLanguage();
+    base::setCurrentLanguage(languageId);
+    const int language = base::currentLanguage();
     std::unique_ptr<QTranslator>& translator = qtCatalogue();
-    if (language == kSpanish && !translator) {
+    if (language == base::kSpanish && !translator) {
         auto loaded = std::make_unique<QTranslator>();
         // Without the catalogue the standard buttons stay in English; nothing else depends on it.
         if (loaded->load(QStringLiteral("qtbase_es"),
@@ -33,12 +33,13 @@ bool applyUiLanguage(int languageId) {
             QCoreApplication::installTranslator(loaded.get());
             translator = std::move(loaded);
         }
-    } else if (language == kEnglish && translator) {
+    } else if (language == base::kEnglish && translator) {
         QCoreApplication::removeTranslator(translator.get());
         translator.reset();
     }
-    QLocale::setDefault(QLocale(language == kSpanish ? QLocale::Spanish : QLocale::English,
-                                language == kSpanish ? QLocale::Mexico : QLocale::UnitedStates));
+    QLocale::setDefault(
+        QLocale(language == base::kSpanish ? QLocale::Spanish : QLocale::English,
+                language == base::kSpanish ? QLocale::Mexico : QLocale::UnitedStates));
     return language != before;
 }
 

@@ -1,6 +1,6 @@
 #include "app/qt/unit_text.h"
 
-#include "app/qt/ui_text.h"
+#include "base/qt/qt_text.h"
 #include "units/display_text.h"
 #include "units/units_manager.h"
 
@@ -11,12 +11,12 @@ double toDisplayUnit(const char* category, const char* valueUnit, double value) 
 }
 
 QString unitSymbol(const char* category) {
-    return toQString(units::CategoryUnitSymbol(category));
+    return base::toQString(units::CategoryUnitSymbol(category));
 }
 
 QString valueWithUnit(const char* category, const char* valueUnit, double value,
                       const std::string& format) {
-    return toQString(units::DisplayText(value, category, valueUnit, format));
+    return base::toQString(units::DisplayText(value, category, valueUnit, format));
 }
 
 }  // namespace app

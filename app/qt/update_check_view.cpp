@@ -1,8 +1,8 @@
 #include "app/qt/update_check_view.h"
 
 #include "app/qt/about_dlg.h"
-#include "app/qt/ui_text.h"
-#include "app/version.h"
+#include "base/qt/qt_text.h"
+#include "base/version.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -22,7 +22,7 @@ QUrl webAddress(const std::string& address) {
     if (!IsWebAddress(address)) {
         return QUrl();
     }
-    const QUrl url(toQString(address), QUrl::StrictMode);
+    const QUrl url(base::toQString(address), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
@@ -43,7 +43,7 @@ CUpdateCheckView::CUpdateCheckView(CAboutDlg& about, UpdateServer server, QObjec
     m_configured = server.IsConfigured();
     m_about.updateButton()->setEnabled(m_configured);
     if (!m_configured) {
-        m_about.statusLine()->setText(uiText(5251));
+        m_about.statusLine()->setText(base::uiText(5251));
         m_about.statusLine()->show();
     }
 }
@@ -69,7 +69,7 @@ void CUpdateCheckView::start() {
     }
     QLabel* status = m_about.statusLine();
     status->setStyleSheet(QString());
-    status->setText(uiText(380));
+    status->setText(base::uiText(380));
     status->show();
     m_about.linkLine()->hide();
     m_address = QUrl();
@@ -80,12 +80,12 @@ void CUpdateCheckView::showResult() {
     QLabel* status = m_about.statusLine();
     QLabel* link = m_about.linkLine();
     if (result.fileRead) {
-        const UpdateVersion own = ParseUpdateVersion(fileVersionText());
+        const UpdateVersion own = ParseUpdateVersion(base::fileVersionText());
         if (IsNewerVersion(result.file.version, own)) {
             status->setStyleSheet(QString());
-            status->setText(uiText(377));
+            status->setText(base::uiText(377));
             m_address = webAddress(result.file.address);
-            const QString text = toQString(result.file.address);
+            const QString text = base::toQString(result.file.address);
             if (m_address.isValid()) {
                 link->setTextFormat(Qt::RichText);
                 link->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
@@ -103,14 +103,14 @@ void CUpdateCheckView::showResult() {
             link->show();
         } else {
             status->setStyleSheet(QString());
-            status->setText(uiText(378));
+            status->setText(base::uiText(378));
         }
         status->show();
         return;
     }
     if (result.status != CSWUpdateMgr::kStopped) {
         status->setStyleSheet(QStringLiteral("color: #ff0000"));
-        status->setText(uiText(379));
+        status->setText(base::uiText(379));
         status->show();
     }
 }

@@ -1,10 +1,10 @@
 #include "app/qt/zelk_app.h"
 
 #include "app/app_preferences.h"
-#include "app/language.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_dlg.h"
-#include "app/version.h"
+#include "base/language.h"
+#include "base/version.h"
 #include "units/preferences_store.h"
 
 #include <QFileInfo>
@@ -74,7 +74,7 @@ QString CZelkApp::commandLinePath(const QStringList& arguments) {
 
 const std::string& CZelkApp::fileVersionText() {
     if (m_fileVersion.empty()) {
-        m_fileVersion = app::fileVersionText();
+        m_fileVersion = base::fileVersionText();
     }
     return m_fileVersion;
 }
@@ -88,7 +88,7 @@ int CZelkApp::stepPictureCounter() {
 }
 
 void CZelkApp::writeLanguage() {
-    AppPreferences(m_preferences).writeLanguage(currentLanguage());
+    AppPreferences(m_preferences).writeLanguage(base::currentLanguage());
 }
 
 bool CZelkApp::openCommandLineFile(CZelkDlg& window, const QString& path) {
@@ -102,7 +102,7 @@ bool CZelkApp::openCommandLineFile(CZelkDlg& window, const QString& path) {
 
 int CZelkApp::run(const QString& path) {
     initResources();
-    applyUiLanguage(languageFromText(languageText()));
+    applyUiLanguage(base::languageFromText(languageText()));
     fileVersionText();
     int result = 0;
     {

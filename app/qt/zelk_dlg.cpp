@@ -1,23 +1,27 @@
 #include "app/qt/zelk_dlg.h"
 
 #include "app/app_preferences.h"
-#include "app/language.h"
 #include "app/qt/about_dlg.h"
 #include "app/qt/calculate_button.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/help_launcher.h"
 #include "app/qt/language_change_dlg.h"
 #include "app/qt/main_menu.h"
+#include "app/qt/main_window/calculator_links.h"
+#include "app/qt/main_window/design_inputs.h"
+#include "app/qt/main_window/report_commands.h"
+#include "app/qt/main_window/results_view.h"
 #include "app/qt/message_notifier.h"
 #include "app/qt/picture_panel.h"
 #include "app/qt/results_panel.h"
 #include "app/qt/ui_language.h"
-#include "app/qt/ui_text.h"
 #include "app/qt/update_check_view.h"
 #include "app/qt/zelk_app.h"
-#include "app/string_table.h"
-#include "app/version.h"
 #include "app/window/results_text.h"
+#include "base/language.h"
+#include "base/qt/qt_text.h"
+#include "base/string_table.h"
+#include "base/version.h"
 #include "report/sucker_rod_report_mgr.h"
 #include "units/control_manager.h"
 #include "units/data_object.h"
@@ -76,8 +80,36 @@ CZelkDlg::CZelkDlg(CZelkApp& application, QWidget* parent)
     m_pictureNumber = m_app.stepPictureCounter();
     units::StartUnitsLibrary("OILFIELD");
     units::SetUserNotifier(m_notifier.get());
-    m_options = ZelkOptions::Load(m_app.preferences()).RoundedForRun();
+    m_options = base::ZelkOptions::Load(m_app.preferences()).RoundedForRun();
+    layOut();
 
+    m_designInputs = std::make_unique<DesignInputs>(*m_inputs, *this, *this);
+    m_links = std::make_unique<CalculatorLinks>(*this, *m_designInputs, *m_inputs, *m_menu);
+    m_resultsView = std::make_unique<ResultsView>(*this, *m_designInputs, *m_links, *m_inputs,
+                                                  *m_pictures, *m_results);
+    m_overlay = std::make_unique<CardOverlay>(*this, *m_designInputs, *m_resultsView, *m_results);
+    m_files = std::make_unique<DesignFiles>(*this, m_app, *m_designInputs, *m_inputs);
+    m_reports = std::make_unique<ReportCommands>(*this, *m_designInputs, *m_resultsView, *m_overlay,
+                                                 *m_inputs, *m_results);
+    m_resultsRefresher = std::make_unique<ResultsRefresher>(*this);
+    if (units::CControlManager* controls = units::ControlManager()) {
+        controls->RegisterControl(nullptr, m_resultsRefresher.get());
+    }
+    // A click or shortcut never acts on a half-typed value.
+    m_commitGuard = new units::CCommitGuard(this);
+    qApp->installEventFilter(m_commitGuard);
+    m_designInputs->applyUnitSystem(units::ReadUnitSystem(m_app.preferences()),
+                                    m_app.preferences());
+    fillControlsFromDesign(m_designInputs->design());
+    applyNewDesignDefaults();
+    m_menu->setTubingAnchorVisible(false);
+    connectCommands();
+    connectInputs();
+    retranslate();
+    m_resultsView->hideResults();
+}
+
+void CZelkDlg::layOut() {
     m_menu = new MainMenu(this);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("content"));
@@ -112,23 +144,6 @@ CZelkDlg::CZelkDlg(CZelkApp& application, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/images/zelk.svg")));
     setSizeGripEnabled(true);
     resize(1440, 860);
-
-    createDataObjects();
-    bindControls();
-    m_resultsRefresher = std::make_unique<ResultsRefresher>(*this);
-    if (units::CControlManager* controls = units::ControlManager()) {
-        controls->RegisterControl(nullptr, m_resultsRefresher.get());
-    }
-    // A click or shortcut never acts on a half-typed value.
-    m_commitGuard = new units::CCommitGuard(this);
-    qApp->installEventFilter(m_commitGuard);
-    applyUnitSystem(units::ReadUnitSystem(m_app.preferences()));
-    fillControlsFromDesign(m_design);
-    applyNewDesignDefaults();
-    m_menu->setTubingAnchorVisible(false);
-    connectCommands();
-    retranslate();
-    hideResults();
 }
 
 CZelkDlg::~CZelkDlg() {
@@ -143,10 +158,8 @@ CZelkDlg::~CZelkDlg() {
     // Deleting a focused stroke-rate edit makes it lose its focus; that is no leaving the user
     // asked for.
     m_inputs->strokeRate->removeEventFilter(this);
-    // Nor has a field left then anything to say.
-    m_heldMessages.clear();
-    // The controls refer to the data objects, which are members: the controls go first.
-    m_controls.clear();
+    // The controls refer to the data objects of the design inputs: the controls go first.
+    m_designInputs->releaseControls();
     delete m_scroll;
 }
 
@@ -189,6 +202,9 @@ void CZelkDlg::connectCommands() {
     connect(m_inputs->targetRateDown, &QPushButton::clicked, this,
             [this] { onTargetRateStep(-1); });
     connect(m_inputs->targetRateUp, &QPushButton::clicked, this, [this] { onTargetRateStep(1); });
+}
+
+void CZelkDlg::connectInputs() {
     connect(m_inputs->fromStrokeRate, &QRadioButton::toggled, this,
             [this] { m_inputs->enableCalculateFrom(m_inputs->calculateFrom()); });
     connect(m_inputs->pressureEntered, &QRadioButton::toggled, this,
@@ -196,57 +212,46 @@ void CZelkDlg::connectCommands() {
     connect(m_inputs->steelRods, &QRadioButton::toggled, this,
             [this] { onRodTypeChanged(m_inputs->rodType()); });
     connect(m_inputs->pumpEfficiency, &QLineEdit::textEdited, this,
-            &CZelkDlg::onPumpEfficiencyEdited);
+            [this] { m_links->setLink(CalculatorLink::kSlippage, false); });
     connect(m_inputs->pumpEfficiency, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const bool isRed = results::isPumpEfficiencyRed(units::TypedValue(fromQString(text)));
+        const bool isRed = results::isPumpEfficiencyRed(units::TypedValue(base::fromQString(text)));
         QPalette colours = m_inputs->pumpEfficiency->palette();
         colours.setColor(QPalette::Text, isRed ? Qt::red : Qt::black);
         m_inputs->pumpEfficiency->setPalette(colours);
     });
     // Only what the user types counts: the updates below rewrite these edits themselves, and
     // reacting to that would take a value from its calculator that still comes from it.
-    connect(m_inputs->sinkerBarWeight, &QLineEdit::textEdited, this, [this] { setLink(1, false); });
+    connect(m_inputs->sinkerBarWeight, &QLineEdit::textEdited, this,
+            [this] { m_links->setLink(CalculatorLink::kSinkerBar, false); });
     connect(m_inputs->fluidSpecificGravity, &QLineEdit::textEdited, this,
-            &CZelkDlg::onFluidSpecificGravityEdited);
+            [this](const QString& text) { m_links->onFluidSpecificGravityEdited(text); });
     for (units::CExEdit* pressure : {m_inputs->tubingPressure, m_inputs->pumpIntakePressure}) {
-        connect(pressure, &QLineEdit::textEdited, this,
-                [this, pressure](const QString& text) { onSlippageInputEdited(pressure, text); });
+        connect(pressure, &QLineEdit::textEdited, this, [this, pressure](const QString& text) {
+            m_links->onSlippageInputEdited(pressure, text);
+        });
     }
     for (units::CExEdit* edit :
          {m_inputs->fluidSpecificGravity, m_inputs->tubingPressure, m_inputs->pumpIntakePressure}) {
-        connect(edit, &QLineEdit::editingFinished, this, &CZelkDlg::showHeldMessages);
+        connect(edit, &QLineEdit::editingFinished, this,
+                [this] { m_designInputs->showHeldMessages(); });
     }
     m_inputs->strokeRate->installEventFilter(this);
 }
 
 void CZelkDlg::retranslate() {
-    setWindowTitle(uiFormat(172, {shortVersionText()}));
+    setWindowTitle(base::uiFormat(172, {base::shortVersionText()}));
     m_menu->retranslate();
     m_inputs->retranslate();
     m_results->retranslate();
-    const std::pair<const char*, int> descriptions[] = {
-        {"m_pDataObjSinkerBarWeight", 117},    {"m_pDataObjFluidSpecificGravity", 118},
-        {"m_pDataObjTubingPressure", 119},     {"m_pDataObjCasingPressure", 120},
-        {"m_pDataObjPumpIntakePressure", 122}, {"m_pDataObjReservoirPressure", 133},
-        {"m_pDataObjProductivityIndex", 134},  {"m_pDataObjTargetRate", 127},
-        {"m_pDataObjPumpDepth", 136},          {"m_pDataObjStrokeLength", 106},
-        {"m_pDataObjPumpDiameter", 107},       {"m_pDataObjFiberglassSize", 104},
-        {"m_pDataObjSteelSize", 114}};
-    for (auto& object : m_dataObjects) {
-        for (const auto& [name, id] : descriptions) {
-            if (object->GetName() == name) {
-                object->SetDescription(loadString(id));
-            }
-        }
-    }
+    m_designInputs->retranslate();
     // The angle units are the only ones whose names are words of the language.
     if (units::CUnits* degree = units::FindUnit("DEGREE")) {
-        degree->SetSymbol(loadString(373));
+        degree->SetSymbol(base::loadString(373));
     }
     if (units::CUnits* radians = units::FindUnit("RADIANS")) {
-        radians->SetSymbol(loadString(374));
+        radians->SetSymbol(base::loadString(374));
     }
-    if (m_hasResults) {
+    if (hasResults()) {
         showResults();
     }
     refreshMenuState();
@@ -254,7 +259,7 @@ void CZelkDlg::retranslate() {
 }
 
 void CZelkDlg::refreshMenuState() {
-    m_menu->refreshState(m_isPrintEnabled, m_hasOverlay);
+    m_menu->refreshState(m_resultsView->isPrintEnabled(), m_overlay->hasOverlay());
 }
 
 void CZelkDlg::onTitleChanged(const QString& title) {
@@ -264,30 +269,12 @@ void CZelkDlg::onTitleChanged(const QString& title) {
 }
 
 void CZelkDlg::onRodTypeChanged(int rodType) {
-    commitControls(false);
-    if (rodType == m_rodType) {
+    if (!m_designInputs->changeRodType(rodType)) {
         return;
     }
-    m_rodType = rodType;
     // The shown results belong to the other rod string; they cannot be printed any more.
-    m_isPrintEnabled = false;
-    m_inputs->showRodType(rodType);
+    m_resultsView->disablePrinting();
     refreshMenuState();
-}
-
-void CZelkDlg::onPumpEfficiencyEdited() {
-    setLink(2, false);
-}
-
-void CZelkDlg::setLink(int which, bool isOn) {
-    CCalculateButton* buttons[] = {m_inputs->fluidSpecificGravityLink, m_inputs->sinkerBarLink,
-                                   m_inputs->slippageLink};
-    QAction* items[] = {m_menu->fluidSpecificGravity, m_menu->sinkerBarWeight, m_menu->slippage};
-    if (which < 0 || which > 2) {
-        return;
-    }
-    buttons[which]->setLinkState(isOn ? CCalculateButton::On : CCalculateButton::Off);
-    items[which]->setChecked(isOn);
 }
 
 void CZelkDlg::onLanguages() {
@@ -332,7 +319,7 @@ bool CZelkDlg::eventFilter(QObject* watched, QEvent* event) {
         // message would take the focus and ask again.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            onStrokeRateLeft();
+            m_links->onStrokeRateLeft();
         }
     }
     return QDialog::eventFilter(watched, event);

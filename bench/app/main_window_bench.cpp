@@ -1,9 +1,9 @@
 // Start-up to a painted main window, Calculate to painted results, and a display-unit change
 // repainting every bound control and plot. Run offscreen: QT_QPA_PLATFORM=offscreen app_bench.
 #include "app/qt/design_input_panel.h"
-#include "app/qt/message_service.h"
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/qt/message_service.h"
 #include "units/preferences_store.h"
 #include "units/qt/ex_combo.h"
 #include "units/qt/units_ctrl.h"
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     app::initResources();
-    app::MessageService::startRecording();
+    base::MessageService::startRecording();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

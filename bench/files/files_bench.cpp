@@ -2,7 +2,7 @@
 // saving a design that holds 200 tubing anchor depths under 1 ms each, reading a 10,000-point
 // card under 5 ms; the legacy reader's time and memory in proportion to its file, whatever
 // the file holds.
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "engine/design_case.h"
 #include "files/design_file.h"
 #include "files/dyn_file_reader.h"
@@ -99,7 +99,7 @@ fs::path scratchPath(const char* name) {
 
 void BM_SaveDesign(benchmark::State& state) {
     const ZelkEngine::DesignCase design = designWithAnchorDepths();
-    const app::ZelkOptions options;
+    const base::ZelkOptions options;
     const std::string path = scratchPath("save.zlk").string();
     for (auto _ : state) {
         const files::SaveResult result = files::SaveDesignFile(path, design, options);
@@ -114,10 +114,10 @@ BENCHMARK(BM_SaveDesign)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenDesign(benchmark::State& state) {
     const std::string path = scratchPath("open.zlk").string();
-    files::SaveDesignFile(path, designWithAnchorDepths(), app::ZelkOptions());
+    files::SaveDesignFile(path, designWithAnchorDepths(), base::ZelkOptions());
     for (auto _ : state) {
         ZelkEngine::DesignCase design;
-        app::ZelkOptions options;
+        base::ZelkOptions options;
         const files::OpenResult result = files::OpenDesignFile(path, design, options);
         if (!result.ok() || design.m_tubingAnchorCatcherState.size() != 231) {
             state.SkipWithError("the design did not read back");
@@ -244,7 +244,7 @@ void BM_OpenCraftedLegacy(benchmark::State& state) {
     for (auto _ : state) {
         std::istringstream in(bytes);
         ZelkEngine::DesignCase design;
-        app::ZelkOptions options;
+        base::ZelkOptions options;
         g_inUse = 0;
         g_peak = 0;
         g_counting = true;

@@ -1,8 +1,9 @@
 #include "calculators/qt/calculator_dlg.h"
 
-#include "app/string_table.h"
-#include "app/version.h"
-#include "calculators/qt/calculator_message_box.h"
+#include "base/qt/message_service.h"
+#include "base/qt/qt_text.h"
+#include "base/string_table.h"
+#include "base/version.h"
 #include "report/qt/qt_report_printer.h"
 #include "report/qt/reports_dlg.h"
 #include "units/data_object.h"
@@ -23,10 +24,6 @@
 namespace calc {
 namespace {
 
-QString Text(int id) {
-    return QString::fromStdString(app::loadString(id));
-}
-
 constexpr int kValueWidth = 90;  // pixels, room for "12,345.67"
 constexpr int kUnitWidth = 72;   // pixels, room for "Sp.Gr.H2O" and the menu arrow
 
@@ -39,11 +36,11 @@ CCalculatorDlg::CCalculatorDlg(const QString& windowTitle, const std::string& de
     m_body = new QVBoxLayout(this);
     auto* menuBar = new QMenuBar(this);
     m_body->setMenuBar(menuBar);
-    m_fileMenu = menuBar->addMenu(Text(148));
-    m_printAction = m_fileMenu->addAction(Text(320));
-    m_previewAction = m_fileMenu->addAction(Text(365));
+    m_fileMenu = menuBar->addMenu(base::uiText(148));
+    m_printAction = m_fileMenu->addAction(base::uiText(320));
+    m_previewAction = m_fileMenu->addAction(base::uiText(365));
     m_fileMenu->addSeparator();
-    m_exitAction = m_fileMenu->addAction(Text(141));
+    m_exitAction = m_fileMenu->addAction(base::uiText(141));
     connect(m_printAction, &QAction::triggered, this, &CCalculatorDlg::Print);
     connect(m_previewAction, &QAction::triggered, this, &CCalculatorDlg::PrintPreview);
     connect(m_exitAction, &QAction::triggered, this, &QDialog::reject);
@@ -169,8 +166,8 @@ std::string CCalculatorDlg::ShownValue(const units::CDataObject& object) {
 
 void CCalculatorDlg::SetFooter(report::CReportMgr& report) {
     // "Brantwick Company" on the left, the program and its version on the right.
-    report.SetFooter(app::loadString(175), std::string(),
-                     app::loadString(169) + " " + app::fileVersionText());
+    report.SetFooter(base::loadString(175), std::string(),
+                     base::loadString(169) + " " + base::fileVersionText());
 }
 
 void CCalculatorDlg::Print() {
@@ -185,8 +182,8 @@ void CCalculatorDlg::Print() {
         QPrinter printer(QPrinter::HighResolution);
         report::QtReportPrinter target(printer, this);
         if (report->Print(target) == report::PrintResult::kFailed) {
-            CalculatorMessageBox::Show(this, Text(5235), CalculatorMessageBox::Icon::Stop,
-                                       Text(238));
+            base::MessageService::show(this, base::uiText(5235), base::uiText(238),
+                                       base::MessageService::Icon::Stop);
         }
     }
     AfterReport();

@@ -1,7 +1,8 @@
 #include "calculators/qt/fluid_specific_gravity_dlg.h"
 
-#include "app/string_table.h"
-#include "calculators/qt/calculator_message_box.h"
+#include "base/qt/message_service.h"
+#include "base/qt/qt_text.h"
+#include "base/string_table.h"
 #include "report/fluid_specific_gravity_report_mgr.h"
 #include "units/data_object.h"
 #include "units/qt/ex_edit.h"
@@ -14,33 +15,27 @@
 #include <QVBoxLayout>
 
 namespace calc {
-namespace {
-
-QString Text(int id) {
-    return QString::fromStdString(app::loadString(id));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CFluidSpecificGravityDlg::CFluidSpecificGravityDlg(const FluidSpecificGravityCase& fluid,
                                                    double fluidSpecificGravity,
                                                    const std::string& designTitle, QWidget* parent)
-    : CCalculatorDlg(Text(243), designTitle, parent),
+    : CCalculatorDlg(base::uiText(243), designTitle, parent),
       m_fluid(fluid),
       m_fluidSpecificGravity(fluidSpecificGravity) {
-    m_oilGravity = &AddDataObject("m_pDataObjOilGravity", app::loadString(244), "OIL_GRAVITY",
+    m_oilGravity = &AddDataObject("m_pDataObjOilGravity", base::loadString(244), "OIL_GRAVITY",
                                   &m_fluid.m_oilGravity);
     m_waterCut =
-        &AddPlainDataObject("m_pDataObjWaterCut", app::loadString(245), &m_fluid.m_waterCut);
-    m_waterGravity = &AddDataObject("m_pDataObjWaterSpecificGravity", app::loadString(246),
+        &AddPlainDataObject("m_pDataObjWaterCut", base::loadString(245), &m_fluid.m_waterCut);
+    m_waterGravity = &AddDataObject("m_pDataObjWaterSpecificGravity", base::loadString(246),
                                     "H2O_GRAVITY", &m_fluid.m_waterSpecificGravity);
-    m_result = &AddDataObject("m_pDataObjFluidSpecificGravity", app::loadString(118),
+    m_result = &AddDataObject("m_pDataObjFluidSpecificGravity", base::loadString(118),
                               "FLUID_SPECIFIC_GRAVITY", &m_fluidSpecificGravity);
 
     auto* inputs = new QGridLayout;
-    m_oilGravityEdit = AddEditRow(inputs, 0, Text(244), *m_oilGravity);
-    m_waterCutEdit = AddEditRow(inputs, 1, Text(245), *m_waterCut, QStringLiteral("%"));
-    m_waterGravityEdit = AddEditRow(inputs, 2, Text(246), *m_waterGravity);
+    m_oilGravityEdit = AddEditRow(inputs, 0, base::uiText(244), *m_oilGravity);
+    m_waterCutEdit = AddEditRow(inputs, 1, base::uiText(245), *m_waterCut, QStringLiteral("%"));
+    m_waterGravityEdit = AddEditRow(inputs, 2, base::uiText(246), *m_waterGravity);
     Body()->addLayout(inputs);
 
     auto* separator = new QFrame(this);
@@ -49,13 +44,13 @@ CFluidSpecificGravityDlg::CFluidSpecificGravityDlg(const FluidSpecificGravityCas
     Body()->addWidget(separator);
 
     auto* result = new QGridLayout;
-    m_resultLabel = AddResultRow(result, 0, Text(118), *m_result);
+    m_resultLabel = AddResultRow(result, 0, base::uiText(118), *m_result);
     Body()->addLayout(result);
 
     auto* buttons = new QHBoxLayout;
-    m_calculate = new QPushButton(Text(129), this);
-    m_use = new QPushButton(Text(251), this);
-    m_cancel = new QPushButton(Text(230), this);
+    m_calculate = new QPushButton(base::uiText(129), this);
+    m_use = new QPushButton(base::uiText(251), this);
+    m_cancel = new QPushButton(base::uiText(230), this);
     buttons->addWidget(m_calculate);
     buttons->addWidget(m_use);
     buttons->addWidget(m_cancel);
@@ -80,8 +75,8 @@ bool CFluidSpecificGravityDlg::Calculate() {
     const CheckMessages messages =
         CheckFluidSpecificGravityInputs(m_fluid, shown, CalculatorTexts::FromStringTable());
     if (!messages.IsEmpty()) {
-        CalculatorMessageBox::Show(this, QString::fromStdString(messages.Text()),
-                                   CalculatorMessageBox::Icon::Exclamation);
+        base::MessageService::show(this, base::toQString(messages.Text()), QString(),
+                                   base::MessageService::Icon::Warning);
         return false;
     }
     m_fluidSpecificGravity = ComputeFluidSpecificGravity(m_fluid);
@@ -97,15 +92,15 @@ void CFluidSpecificGravityDlg::UseCalculation() {
 
 std::unique_ptr<report::CReportMgr> CFluidSpecificGravityDlg::MakeReport() {
     auto report = std::make_unique<report::CFluidSpecificGravityReportMgr>();
-    report->SetViewerTitle(app::loadString(243));
+    report->SetViewerTitle(base::loadString(243));
     report->SetTitle(DesignTitle());
     const std::string labels =
-        app::loadString(244) + "\n" + app::loadString(245) + "\n" + app::loadString(246);
+        base::loadString(244) + "\n" + base::loadString(245) + "\n" + base::loadString(246);
     const std::string values = ShownValue(*m_oilGravity) + "\n" +
                                m_waterCut->GetText(units::Cell(), units::kTextValue) + " %\n" +
                                ShownValue(*m_waterGravity);
     report->SetInputs(labels, values);
-    report->SetResult(app::loadString(118), ShownValue(*m_result));
+    report->SetResult(base::loadString(118), ShownValue(*m_result));
     return report;
 }
 

@@ -1,7 +1,8 @@
 #include "calculators/qt/slippage_calculator_dlg.h"
 
-#include "app/string_table.h"
-#include "calculators/qt/calculator_message_box.h"
+#include "base/qt/message_service.h"
+#include "base/qt/qt_text.h"
+#include "base/string_table.h"
 #include "plot/qt/plot_wnd.h"
 #include "report/slippage_report_mgr.h"
 #include "units/data_object.h"
@@ -16,10 +17,6 @@
 
 namespace calc {
 namespace {
-
-QString Text(int id) {
-    return QString::fromStdString(app::loadString(id));
-}
 
 std::string Lines(std::initializer_list<std::string> lines) {
     std::string text;
@@ -36,64 +33,65 @@ std::string Lines(std::initializer_list<std::string> lines) {
 
 CSlippageCalculatorDlg::CSlippageCalculatorDlg(const SlippageCase& pump,
                                                const std::string& designTitle, QWidget* parent)
-    : CCalculatorDlg(Text(275), designTitle, parent), m_inputs(pump) {
-    m_pumpDiameter = &AddDataObject("m_pDataObjPumpDiameter", app::loadString(107),
+    : CCalculatorDlg(base::uiText(275), designTitle, parent), m_inputs(pump) {
+    m_pumpDiameter = &AddDataObject("m_pDataObjPumpDiameter", base::loadString(107),
                                     "SMALL_LENGTH_2", &m_inputs.m_pumpDiameter);
-    m_pumpDepth =
-        &AddDataObject("m_pDataObjPumpDepth", app::loadString(136), "DEPTH", &m_inputs.m_pumpDepth);
-    m_tubingPressure = &AddDataObject("m_pDataObjTubingDischargePressure", app::loadString(119),
+    m_pumpDepth = &AddDataObject("m_pDataObjPumpDepth", base::loadString(136), "DEPTH",
+                                 &m_inputs.m_pumpDepth);
+    m_tubingPressure = &AddDataObject("m_pDataObjTubingDischargePressure", base::loadString(119),
                                       "DIFFERENTIALPRESSURE", &m_inputs.m_tubingPressure);
-    m_intakePressure = &AddDataObject("m_pDataObjPumpIntakePressure", app::loadString(122),
+    m_intakePressure = &AddDataObject("m_pDataObjPumpIntakePressure", base::loadString(122),
                                       "DIFFERENTIALPRESSURE", &m_inputs.m_pumpIntakePressure);
     m_strokeRate =
-        &AddPlainDataObject("m_pDataObjStrokeRate", app::loadString(126), &m_inputs.m_strokeRate);
-    m_displacement = &AddDataObject("m_pDataObjPumpDisplacement", app::loadString(270), "FLOWRATE",
+        &AddPlainDataObject("m_pDataObjStrokeRate", base::loadString(126), &m_inputs.m_strokeRate);
+    m_displacement = &AddDataObject("m_pDataObjPumpDisplacement", base::loadString(270), "FLOWRATE",
                                     &m_inputs.m_pumpDisplacement);
-    m_gravity = &AddDataObject("m_pDataObjFluidSpecificGravity", app::loadString(118),
+    m_gravity = &AddDataObject("m_pDataObjFluidSpecificGravity", base::loadString(118),
                                "FLUID_SPECIFIC_GRAVITY", &m_inputs.m_fluidSpecificGravity);
-    m_clearance = &AddDataObject("m_pDataObjClearance", app::loadString(267), "SMALL_LENGTH_2",
+    m_clearance = &AddDataObject("m_pDataObjClearance", base::loadString(267), "SMALL_LENGTH_2",
                                  &m_inputs.m_clearance);
-    m_viscosity = &AddDataObject("m_pDataObjFluidViscosity", app::loadString(271),
+    m_viscosity = &AddDataObject("m_pDataObjFluidViscosity", base::loadString(271),
                                  "DYNAMIC_VISCOSITY", &m_inputs.m_fluidViscosity);
-    m_plungerLength = &AddDataObject("m_pDataObjPlungerLength", app::loadString(272),
+    m_plungerLength = &AddDataObject("m_pDataObjPlungerLength", base::loadString(272),
                                      "SMALL_LENGTH_2", &m_inputs.m_plungerLength);
-    m_slippage = &AddDataObject("m_pDataObjSlippage", app::loadString(357), "FLOWRATE",
+    m_slippage = &AddDataObject("m_pDataObjSlippage", base::loadString(357), "FLOWRATE",
                                 &m_result.m_slippage);
-    m_efficiency = &AddPlainDataObject("m_pDataObjPumpVolumetricEfficiency", app::loadString(132),
+    m_efficiency = &AddPlainDataObject("m_pDataObjPumpVolumetricEfficiency", base::loadString(132),
                                        &m_result.m_efficiency);
     m_pressureDifferential =
-        &AddDataObject("m_pDataObjPressureDifferential", app::loadString(273),
+        &AddDataObject("m_pDataObjPressureDifferential", base::loadString(273),
                        "DIFFERENTIALPRESSURE", &m_result.m_pressureDifferential);
-    m_gradient = &AddDataObject("m_pDataObjTubingFluidGradient", app::loadString(274),
+    m_gradient = &AddDataObject("m_pDataObjTubingFluidGradient", base::loadString(274),
                                 "TUBING_FLUID_GRADIENT", &m_result.m_tubingFluidGradient);
 
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    auto* designBox = new QGroupBox(Text(298), this);
+    auto* designBox = new QGroupBox(base::uiText(298), this);
     auto* design = new QGridLayout(designBox);
-    AddEditRow(design, 0, Text(107), *m_pumpDiameter);
-    AddEditRow(design, 1, Text(136), *m_pumpDepth);
-    AddEditRow(design, 2, Text(119), *m_tubingPressure);
-    AddEditRow(design, 3, Text(122), *m_intakePressure);
-    AddEditRow(design, 4, Text(126), *m_strokeRate, QStringLiteral("SPM"));
-    m_displacementEdit = AddEditRow(design, 5, Text(270), *m_displacement);
-    AddEditRow(design, 6, Text(118), *m_gravity);
+    AddEditRow(design, 0, base::uiText(107), *m_pumpDiameter);
+    AddEditRow(design, 1, base::uiText(136), *m_pumpDepth);
+    AddEditRow(design, 2, base::uiText(119), *m_tubingPressure);
+    AddEditRow(design, 3, base::uiText(122), *m_intakePressure);
+    AddEditRow(design, 4, base::uiText(126), *m_strokeRate, QStringLiteral("SPM"));
+    m_displacementEdit = AddEditRow(design, 5, base::uiText(270), *m_displacement);
+    AddEditRow(design, 6, base::uiText(118), *m_gravity);
     left->addWidget(designBox);
-    auto* userBox = new QGroupBox(Text(297), this);
+    auto* userBox = new QGroupBox(base::uiText(297), this);
     auto* user = new QGridLayout(userBox);
-    m_clearanceEdit = AddEditRow(user, 0, Text(267), *m_clearance);
-    m_viscosityEdit = AddEditRow(user, 1, Text(271), *m_viscosity);
-    m_plungerEdit = AddEditRow(user, 2, Text(272), *m_plungerLength);
+    m_clearanceEdit = AddEditRow(user, 0, base::uiText(267), *m_clearance);
+    m_viscosityEdit = AddEditRow(user, 1, base::uiText(271), *m_viscosity);
+    m_plungerEdit = AddEditRow(user, 2, base::uiText(272), *m_plungerLength);
     left->addWidget(userBox);
     left->addStretch();
     columns->addLayout(left);
 
     auto* right = new QVBoxLayout;
     auto* outputs = new QGridLayout;
-    AddResultRow(outputs, 0, Text(357), *m_slippage);
-    m_efficiencyLabel = AddResultRow(outputs, 1, Text(132), *m_efficiency, QStringLiteral("%"));
-    AddResultRow(outputs, 2, Text(273), *m_pressureDifferential);
-    AddResultRow(outputs, 3, Text(274), *m_gradient);
+    AddResultRow(outputs, 0, base::uiText(357), *m_slippage);
+    m_efficiencyLabel =
+        AddResultRow(outputs, 1, base::uiText(132), *m_efficiency, QStringLiteral("%"));
+    AddResultRow(outputs, 2, base::uiText(273), *m_pressureDifferential);
+    AddResultRow(outputs, 3, base::uiText(274), *m_gradient);
     right->addLayout(outputs);
     m_plotWnd = new plot::CPlotWnd(this);
     m_plotWnd->setMinimumSize(420, 300);
@@ -103,9 +101,9 @@ CSlippageCalculatorDlg::CSlippageCalculatorDlg(const SlippageCase& pump,
     Body()->addLayout(columns);
 
     auto* buttons = new QHBoxLayout;
-    m_calculate = new QPushButton(Text(129), this);
-    m_use = new QPushButton(Text(251), this);
-    m_cancel = new QPushButton(Text(230), this);
+    m_calculate = new QPushButton(base::uiText(129), this);
+    m_use = new QPushButton(base::uiText(251), this);
+    m_cancel = new QPushButton(base::uiText(230), this);
     buttons->addWidget(m_calculate);
     buttons->addWidget(m_use);
     buttons->addWidget(m_cancel);
@@ -145,15 +143,15 @@ bool CSlippageCalculatorDlg::Calculate() {
     const CheckMessages invalid =
         CheckSlippageInputs(m_inputs, shown, CalculatorTexts::FromStringTable());
     if (!invalid.IsEmpty()) {
-        CalculatorMessageBox::Show(this, QString::fromStdString(invalid.Text()),
-                                   CalculatorMessageBox::Icon::Exclamation);
+        base::MessageService::show(this, base::toQString(invalid.Text()), QString(),
+                                   base::MessageService::Icon::Warning);
         return false;
     }
     Compute();
     const CheckMessages errors = CheckResult();
     if (!errors.IsEmpty()) {
-        CalculatorMessageBox::Show(this, QString::fromStdString(errors.Text()),
-                                   CalculatorMessageBox::Icon::Exclamation);
+        base::MessageService::show(this, base::toQString(errors.Text()), QString(),
+                                   base::MessageService::Icon::Warning);
         return false;
     }
     return true;
@@ -167,20 +165,20 @@ void CSlippageCalculatorDlg::UseCalculation() {
 
 std::unique_ptr<report::CReportMgr> CSlippageCalculatorDlg::MakeReport() {
     auto report = std::make_unique<report::CSlippageReportMgr>();
-    report->SetViewerTitle(app::loadString(275));
+    report->SetViewerTitle(base::loadString(275));
     report->SetTitle(DesignTitle());
     report->SetInputs(
-        Lines({app::loadString(107), app::loadString(136), app::loadString(119),
-               app::loadString(122), app::loadString(126), app::loadString(270),
-               app::loadString(118)}),
+        Lines({base::loadString(107), base::loadString(136), base::loadString(119),
+               base::loadString(122), base::loadString(126), base::loadString(270),
+               base::loadString(118)}),
         Lines({ShownValue(*m_pumpDiameter), ShownValue(*m_pumpDepth), ShownValue(*m_tubingPressure),
                ShownValue(*m_intakePressure), ShownValue(*m_strokeRate),
                ShownValue(*m_displacement), ShownValue(*m_gravity)}));
     report->SetUserInputs(
-        Lines({app::loadString(267), app::loadString(271), app::loadString(272)}),
+        Lines({base::loadString(267), base::loadString(271), base::loadString(272)}),
         Lines({ShownValue(*m_clearance), ShownValue(*m_viscosity), ShownValue(*m_plungerLength)}));
-    report->SetResults(Lines({app::loadString(268), app::loadString(273), app::loadString(132),
-                              app::loadString(274)}),
+    report->SetResults(Lines({base::loadString(268), base::loadString(273), base::loadString(132),
+                              base::loadString(274)}),
                        Lines({ShownValue(*m_slippage), ShownValue(*m_pressureDifferential),
                               ShownValue(*m_efficiency) + " %", ShownValue(*m_gradient)}));
     report->SetSlippagePlot(&m_plot.Plot());

@@ -1,8 +1,10 @@
 #include "calculators/qt/tubing_anchor_catcher_dlg.h"
 
-#include "app/string_table.h"
-#include "calculators/qt/calculator_message_box.h"
-#include "calculators/text_format.h"
+#include "base/qt/message_service.h"
+#include "base/qt/qt_text.h"
+#include "base/string_table.h"
+#include "base/text_format.h"
+#include "calculators/tubing_row_text.h"
 #include "engine/tubing_table.h"
 #include "plot/qt/plot_wnd.h"
 #include "report/anchored_tubing_report_mgr.h"
@@ -13,7 +15,6 @@
 #include "units/qt/units_ctrl.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <QAction>
 #include <QComboBox>
@@ -28,10 +29,6 @@
 
 namespace calc {
 namespace {
-
-QString Text(int id) {
-    return QString::fromStdString(app::loadString(id));
-}
 
 struct InputRow {
     int label;        // string-table identifier
@@ -131,30 +128,25 @@ QString CTubingAnchorCatcherDlg::TubingRowText(std::int32_t row) {
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) {
         return QString();
     }
-    const ZelkEngine::TubingSize& size = rows[static_cast<std::size_t>(row)];
-    char text[96];
-    std::snprintf(text, sizeof text, "%.3f\" (%.2f lb/ft) %.3f\" ID", size.m_outerDiameter,
-                  size.m_nominalWeight, size.m_innerDiameter);
-    // The sizes are shown with a decimal point whatever the process locale.
-    return QString::fromLatin1(text).replace(QLatin1Char(','), QLatin1Char('.'));
+    return base::toQString(calc::TubingRowText(rows[static_cast<std::size_t>(row)]));
 }
 
 CTubingAnchorCatcherDlg::CTubingAnchorCatcherDlg(const TubingAnchorOpening& opening,
                                                  const std::vector<double>* savedList,
                                                  const std::string& designTitle, QWidget* parent)
-    : CCalculatorDlg(Text(277), designTitle, parent),
+    : CCalculatorDlg(base::uiText(277), designTitle, parent),
       m_state(TubingAnchorState::Defaults(opening)) {
     if (savedList != nullptr && !savedList->empty()) {
         m_state.Restore(*savedList);
     }
     for (std::size_t i = 0; i < kAnchorInputCount; ++i) {
         m_inputObjects.push_back(&AddDataObject(kInputs[i].name,
-                                                app::loadString(kInputs[i].description),
+                                                base::loadString(kInputs[i].description),
                                                 kInputs[i].category, &m_state.m_inputs[i]));
     }
     for (std::size_t i = 0; i < kAnchorResultCount; ++i) {
         m_resultObjects.push_back(&AddDataObject(kResults[i].name,
-                                                 app::loadString(kResults[i].label),
+                                                 base::loadString(kResults[i].label),
                                                  kResults[i].category, &m_state.m_results[i]));
     }
     // The surface temperature rise is a difference of temperatures.
@@ -162,7 +154,8 @@ CTubingAnchorCatcherDlg::CTubingAnchorCatcherDlg(const TubingAnchorOpening& open
         true);
     m_resultObjects[static_cast<std::size_t>(AnchorResult::DeltaSurfaceTemperature)]
         ->SetIsDifference(true);
-    m_depthObject = &AddDataObject("m_pDataObjDepth", app::loadString(300), "DEPTH", &m_depthToAdd);
+    m_depthObject =
+        &AddDataObject("m_pDataObjDepth", base::loadString(300), "DEPTH", &m_depthToAdd);
     m_depthObject->SetFromText(std::string());  // the Depth edit starts empty
 
     auto* columns = new QHBoxLayout;
@@ -212,11 +205,11 @@ void CTubingAnchorCatcherDlg::BuildInputs(QWidget* left) {
     auto addGroup = [this](const Group& group, QGridLayout* grid, int firstRow) {
         for (std::size_t i = group.first; i < group.last; ++i) {
             m_inputEdits[i] = AddEditRow(grid, firstRow + static_cast<int>(i - group.first),
-                                         Text(kInputs[i].label), *m_inputObjects[i]);
+                                         base::uiText(kInputs[i].label), *m_inputObjects[i]);
         }
     };
 
-    auto* dimensions = new QGroupBox(Text(kWellDimensions.title), left);
+    auto* dimensions = new QGroupBox(base::uiText(kWellDimensions.title), left);
     auto* dimensionsGrid = new QGridLayout(dimensions);
     m_tubingList = new QComboBox(dimensions);
     m_casingList = new QComboBox(dimensions);
@@ -226,32 +219,33 @@ void CTubingAnchorCatcherDlg::BuildInputs(QWidget* left) {
     }
     m_tubingList->setCurrentIndex(m_state.m_tubingRow);
     m_casingList->setCurrentIndex(m_state.m_casingRow);
-    dimensionsGrid->addWidget(new QLabel(Text(108), dimensions), 0, 0);
+    dimensionsGrid->addWidget(new QLabel(base::uiText(108), dimensions), 0, 0);
     dimensionsGrid->addWidget(m_tubingList, 0, 1, 1, 2);
-    dimensionsGrid->addWidget(new QLabel(Text(278), dimensions), 1, 0);
+    dimensionsGrid->addWidget(new QLabel(base::uiText(278), dimensions), 1, 0);
     dimensionsGrid->addWidget(m_casingList, 1, 1, 1, 2);
     addGroup(kWellDimensions, dimensionsGrid, 2);
 
-    auto* fluids = new QGroupBox(Text(kWellFluids.title), left);
+    auto* fluids = new QGroupBox(base::uiText(kWellFluids.title), left);
     auto* fluidsGrid = new QGridLayout(fluids);
     addGroup(kWellFluids, fluidsGrid, 0);
     m_fluidFlowList = new QComboBox(fluids);
-    m_fluidFlowList->addItems({Text(321), Text(322)});
+    m_fluidFlowList->addItems({base::uiText(321), base::uiText(322)});
     m_fluidFlowList->setCurrentIndex(static_cast<int>(m_state.m_fluidFlow));
     m_annulusList = new QComboBox(fluids);
-    m_annulusList->addItems({Text(315), Text(313), Text(314), Text(323)});
+    m_annulusList->addItems(
+        {base::uiText(315), base::uiText(313), base::uiText(314), base::uiText(323)});
     m_annulusList->setCurrentIndex(static_cast<int>(m_state.m_annulusFluid));
     const int listRow = static_cast<int>(kWellFluids.last - kWellFluids.first);
-    fluidsGrid->addWidget(new QLabel(Text(295), fluids), listRow, 0);
+    fluidsGrid->addWidget(new QLabel(base::uiText(295), fluids), listRow, 0);
     fluidsGrid->addWidget(m_fluidFlowList, listRow, 1, 1, 2);
-    fluidsGrid->addWidget(new QLabel(Text(296), fluids), listRow + 1, 0);
+    fluidsGrid->addWidget(new QLabel(base::uiText(296), fluids), listRow + 1, 0);
     fluidsGrid->addWidget(m_annulusList, listRow + 1, 1, 1, 2);
 
-    auto* temperatures = new QGroupBox(Text(kTemperatures.title), left);
+    auto* temperatures = new QGroupBox(base::uiText(kTemperatures.title), left);
     addGroup(kTemperatures, new QGridLayout(temperatures), 0);
-    auto* conductivities = new QGroupBox(Text(kConductivities.title), left);
+    auto* conductivities = new QGroupBox(base::uiText(kConductivities.title), left);
     addGroup(kConductivities, new QGridLayout(conductivities), 0);
-    auto* pressures = new QGroupBox(Text(kPressures.title), left);
+    auto* pressures = new QGroupBox(base::uiText(kPressures.title), left);
     addGroup(kPressures, new QGridLayout(pressures), 0);
 
     layout->addWidget(dimensions, 0, 0);
@@ -269,14 +263,14 @@ void CTubingAnchorCatcherDlg::BuildResults(QWidget* right) {
     auto* grid = new QGridLayout(m_resultsArea);
     grid->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < 4; ++i) {
-        m_resultLabels[i] =
-            AddResultRow(grid, static_cast<int>(i), Text(kResults[i].label), *m_resultObjects[i]);
+        m_resultLabels[i] = AddResultRow(grid, static_cast<int>(i), base::uiText(kResults[i].label),
+                                         *m_resultObjects[i]);
     }
     // The forces: one row each, pickup weight and pickup length side by side, one unit
     // selector per column in the heading row.
     const int heading = 4;
-    grid->addWidget(new QLabel(Text(328), m_resultsArea), heading, 1);
-    grid->addWidget(new QLabel(Text(329), m_resultsArea), heading, 3);
+    grid->addWidget(new QLabel(base::uiText(328), m_resultsArea), heading, 1);
+    grid->addWidget(new QLabel(base::uiText(329), m_resultsArea), heading, 3);
     auto* weightUnit = new units::CUnitsCtrl(m_resultsArea);
     weightUnit->setMinimumWidth(48);
     weightUnit->Bind(m_resultObjects[static_cast<std::size_t>(AnchorResult::TotalWeight)], this);
@@ -289,7 +283,7 @@ void CTubingAnchorCatcherDlg::BuildResults(QWidget* right) {
         const std::size_t weight = 4 + force;
         const std::size_t length = 9 + force;
         const int row = heading + 1 + static_cast<int>(force);
-        grid->addWidget(new QLabel(Text(kResults[weight].label), m_resultsArea), row, 0);
+        grid->addWidget(new QLabel(base::uiText(kResults[weight].label), m_resultsArea), row, 0);
         for (std::size_t index : {weight, length}) {
             auto* value = new units::CExStatic(m_resultsArea);
             value->Bind(m_resultObjects[index], units::Cell(), this);
@@ -310,10 +304,10 @@ void CTubingAnchorCatcherDlg::BuildResults(QWidget* right) {
 }
 
 void CTubingAnchorCatcherDlg::BuildDepths() {
-    auto* group = new QGroupBox(Text(299), this);
+    auto* group = new QGroupBox(base::uiText(299), this);
     auto* layout = new QVBoxLayout(group);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(Text(300), group));
+    row->addWidget(new QLabel(base::uiText(300), group));
     m_depthEdit = new units::CExEdit(group);
     m_depthEdit->SetCommitOnEnter(true);
     m_depthEdit->Bind(m_depthObject, units::Cell(), this);
@@ -322,12 +316,12 @@ void CTubingAnchorCatcherDlg::BuildDepths() {
     unit->setMinimumWidth(48);
     unit->Bind(m_depthObject, this);
     row->addWidget(unit);
-    m_add = new QPushButton(Text(301), group);
-    m_removeAll = new QPushButton(Text(302), group);
+    m_add = new QPushButton(base::uiText(301), group);
+    m_removeAll = new QPushButton(base::uiText(302), group);
     row->addWidget(m_add);
     row->addWidget(m_removeAll);
     row->addStretch();
-    m_calculate = new QPushButton(Text(129), group);
+    m_calculate = new QPushButton(base::uiText(129), group);
     row->addWidget(m_calculate);
     layout->addLayout(row);
 
@@ -372,7 +366,7 @@ void CTubingAnchorCatcherDlg::SyncDepthEntries() {
         const std::string text = m_depthObject->FormatValue(m_depthObject->ToDisplay(depths[i]));
         m_entries[i]
             ->findChild<QLabel*>(QStringLiteral("depthText"))
-            ->setText(QString::fromStdString(text));
+            ->setText(base::toQString(text));
     }
     const int columns =
         (static_cast<int>(depths.size()) + kEntriesPerColumn - 1) / kEntriesPerColumn;
@@ -409,12 +403,12 @@ void CTubingAnchorCatcherDlg::AddDepth() {
     const double perfDepth = m_state.m_inputs[static_cast<std::size_t>(AnchorInput::PerfDepth)];
     if (!AnchorDepthList::IsProfileDepth(m_depthToAdd, perfDepth)) {
         const std::string unit = m_depthObject->GetText(units::Cell(), units::kTextUnit);
-        CalculatorMessageBox::Show(
+        base::MessageService::show(
             this,
-            QString::fromStdString(FormatText(
-                app::loadString(5317), {app::loadString(300), m_depthObject->ToDisplay(0.0), unit,
-                                        m_depthObject->ToDisplay(perfDepth), unit})),
-            CalculatorMessageBox::Icon::Exclamation);
+            base::toQString(base::formatText(
+                base::loadString(5317), {base::loadString(300), m_depthObject->ToDisplay(0.0), unit,
+                                         m_depthObject->ToDisplay(perfDepth), unit})),
+            QString(), base::MessageService::Icon::Warning);
         return;
     }
     if (m_state.m_depths.Add(m_depthToAdd)) {
@@ -446,8 +440,8 @@ bool CTubingAnchorCatcherDlg::Calculate() {
     }
     TakeLists();
     if (auto guard = m_state.Calculate()) {
-        CalculatorMessageBox::Show(this, QString::fromStdString(AnchorGuardText(*guard)),
-                                   CalculatorMessageBox::Icon::Exclamation);
+        base::MessageService::show(this, base::toQString(AnchorGuardText(*guard)), QString(),
+                                   base::MessageService::Icon::Warning);
         return false;
     }
     m_plot.SetProfile(m_state.m_profile);
@@ -466,46 +460,46 @@ bool CTubingAnchorCatcherDlg::Calculate() {
 std::unique_ptr<report::CReportMgr> CTubingAnchorCatcherDlg::MakeReport() {
     TakeLists();
     auto report = std::make_unique<report::CAnchoredTubingReportMgr>();
-    report->SetViewerTitle(app::loadString(277));
+    report->SetViewerTitle(base::loadString(277));
     report->SetTitle(DesignTitle());
     const auto shown = [this](std::size_t i) { return ShownValue(*m_resultObjects[i]); };
     const auto input = [this](std::size_t i) { return ShownValue(*m_inputObjects[i]); };
     report->SetResults(
-        Lines({app::loadString(324), app::loadString(305), app::loadString(325),
-               app::loadString(326), "", app::loadString(1190), app::loadString(330),
-               app::loadString(331), app::loadString(332), app::loadString(318),
-               app::loadString(334)}),
-        Lines({shown(0), shown(1), shown(2), shown(3), "", app::loadString(338), shown(4), shown(5),
-               shown(6), shown(7), shown(8)}),
+        Lines({base::loadString(324), base::loadString(305), base::loadString(325),
+               base::loadString(326), "", base::loadString(1190), base::loadString(330),
+               base::loadString(331), base::loadString(332), base::loadString(318),
+               base::loadString(334)}),
+        Lines({shown(0), shown(1), shown(2), shown(3), "", base::loadString(338), shown(4),
+               shown(5), shown(6), shown(7), shown(8)}),
         "\n\n\n\n\n\n" + Lines({shown(9), shown(10), shown(11), shown(12), shown(13)}));
     report->SetWellDimensions(
-        Lines({app::loadString(108), app::loadString(278), app::loadString(279),
-               app::loadString(280), app::loadString(281), app::loadString(282),
-               app::loadString(283), app::loadString(284)}),
+        Lines({base::loadString(108), base::loadString(278), base::loadString(279),
+               base::loadString(280), base::loadString(281), base::loadString(282),
+               base::loadString(283), base::loadString(284)}),
         Lines({TubingRowText(m_state.m_tubingRow).toStdString(),
                TubingRowText(m_state.m_casingRow).toStdString(), input(0), input(1), input(2),
                input(3), input(4), input(5)}));
     const int flowText = m_state.m_fluidFlow == FluidFlow::Annulus ? 322 : 321;
     const int annulusTexts[] = {315, 313, 314, 323};
     report->SetWellFluids(
-        Lines({app::loadString(286), app::loadString(287), app::loadString(288),
-               app::loadString(289), app::loadString(290), app::loadString(291),
-               app::loadString(292), app::loadString(293), app::loadString(294),
-               app::loadString(295), app::loadString(296)}),
+        Lines({base::loadString(286), base::loadString(287), base::loadString(288),
+               base::loadString(289), base::loadString(290), base::loadString(291),
+               base::loadString(292), base::loadString(293), base::loadString(294),
+               base::loadString(295), base::loadString(296)}),
         Lines({input(6), input(7), input(8), input(9), input(10), input(11), input(12), input(13),
-               input(14), app::loadString(flowText),
-               app::loadString(annulusTexts[static_cast<int>(m_state.m_annulusFluid)])}));
-    report->SetTemperatures(Lines({app::loadString(304), app::loadString(305), app::loadString(306),
-                                   app::loadString(307)}),
+               input(14), base::loadString(flowText),
+               base::loadString(annulusTexts[static_cast<int>(m_state.m_annulusFluid)])}));
+    report->SetTemperatures(Lines({base::loadString(304), base::loadString(305),
+                                   base::loadString(306), base::loadString(307)}),
                             Lines({input(15), input(16), input(17), input(18)}));
     report->SetThermalConductivities(
-        Lines({app::loadString(311), app::loadString(312), app::loadString(313),
-               app::loadString(314), app::loadString(315)}),
+        Lines({base::loadString(311), base::loadString(312), base::loadString(313),
+               base::loadString(314), base::loadString(315)}),
         Lines({input(19), input(20), input(21), input(22), input(23)}));
     report->SetWellPressures(
-        Lines({app::loadString(317), app::loadString(318), app::loadString(319)}),
+        Lines({base::loadString(317), base::loadString(318), base::loadString(319)}),
         Lines({input(24), input(25), input(26)}));
-    report->SetDepths(app::loadString(299) + " (ft)",
+    report->SetDepths(base::loadString(299) + " (ft)",
                       report::CAnchoredTubingReportMgr::FormatDepthList(m_state.m_depths.Values()));
     report->SetTemperaturePlot(&m_plot.Plot());
     return report;

@@ -1,6 +1,7 @@
 #include "diagnostic/qt/diagnostic_dlg.h"
 
-#include "app/string_table.h"
+#include "base/qt/qt_text.h"
+#include "base/string_table.h"
 #include "diagnostic/diagnose.h"
 #include "plot/data_area_curve.h"
 #include "plot/qt/dcl_plot_wnd.h"
@@ -36,13 +37,9 @@ constexpr std::uint32_t kMeasuredColor = 0xFFFF00FFu;   // the overlay's magenta
 constexpr std::uint32_t kPredictedColor = 0xFF0000FFu;  // the calculated cards' blue
 constexpr std::uint32_t kDiagnosedColor = 0xFF008000u;  // green
 
-QString text(int id) {
-    return QString::fromStdString(app::loadString(id));
-}
-
 // The button texts carry "&" accelerators and may end in a shortcut hint after blanks.
 QString buttonText(int id) {
-    QString shown = text(id);
+    QString shown = base::uiText(id);
     const int hint = shown.indexOf(QStringLiteral("  "));
     return hint < 0 ? shown : shown.left(hint);
 }
@@ -52,7 +49,7 @@ QString buttonText(int id) {
 CDiagnosticDlg::CDiagnosticDlg(DiagnosisInputs inputs, DiagnosticResult result, QWidget* parent)
     : QDialog(parent), m_inputs(std::move(inputs)), m_result(std::move(result)) {
     setObjectName(QStringLiteral("diagnosticDlg"));
-    setWindowTitle(text(5417));
+    setWindowTitle(base::uiText(5417));
 
     auto makeAxis = [this](const char* name, int row) {
         auto object = std::make_unique<units::CDataObject>();
@@ -66,10 +63,10 @@ CDiagnosticDlg::CDiagnosticDlg(DiagnosisInputs inputs, DiagnosticResult result, 
     m_xAxisObject = makeAxis("Diagnostic X_DCL", kSmallLengthRow);
     m_yAxisObject = makeAxis("Diagnostic Y_DCL", kSmallWeightRow);
     plot::BuildStandardPlot(m_plot, m_xAxisObject.get(), m_yAxisObject.get());
-    plot::AddStandardTextBlocks(m_plot, app::loadString(5419), app::loadString(202),
-                                app::loadString(201));
+    plot::AddStandardTextBlocks(m_plot, base::loadString(5419), base::loadString(202),
+                                base::loadString(201));
     auto label = [](int id, const units::CDataObject& object) {
-        return app::loadString(id) + " (" + units::CategoryUnitSymbol(object.GetCategory()) + ")";
+        return base::loadString(id) + " (" + units::CategoryUnitSymbol(object.GetCategory()) + ")";
     };
     if (plot::CTextBlock* y = m_plot.FindTextBlock("YLabel")) {
         y->SetText(label(201, *m_yAxisObject));
@@ -87,7 +84,7 @@ CDiagnosticDlg::CDiagnosticDlg(DiagnosisInputs inputs, DiagnosticResult result, 
     m_warnings = new QLabel(this);
     m_warnings->setObjectName(QStringLiteral("warnings"));
     m_warnings->setWordWrap(true);
-    m_automatic = new QCheckBox(text(5421), this);
+    m_automatic = new QCheckBox(base::uiText(5421), this);
     m_automatic->setObjectName(QStringLiteral("automaticDamping"));
     m_automatic->setChecked(m_result.m_isAutoDamping);
     connect(m_automatic, &QCheckBox::toggled, this, &CDiagnosticDlg::setAutomaticDamping);
@@ -126,7 +123,7 @@ CDiagnosticDlg::CDiagnosticDlg(DiagnosisInputs inputs, DiagnosticResult result, 
     buttons->addWidget(pdf);
     buttons->addStretch(1);
     buttons->addWidget(close);
-    auto* warningsHeading = new QLabel(QStringLiteral("<b>%1</b>").arg(text(5420)), this);
+    auto* warningsHeading = new QLabel(QStringLiteral("<b>%1</b>").arg(base::uiText(5420)), this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addWidget(warningsHeading);
@@ -143,9 +140,9 @@ void CDiagnosticDlg::showResult() {
     const report::DiagnosticReportContent content =
         report::MakeDiagnosticReportContent(m_result, m_inputs.m_cardName, m_inputs.m_designTexts,
                                             m_inputs.m_design.Results.PumpStroke);
-    m_labels->setText(QString::fromStdString(content.valueLabels));
-    m_values->setText(QString::fromStdString(content.values));
-    m_warnings->setText(QString::fromStdString(content.warnings));
+    m_labels->setText(base::toQString(content.valueLabels));
+    m_values->setText(base::toQString(content.values));
+    m_warnings->setText(base::toQString(content.warnings));
     redrawPlot();
 }
 
@@ -196,7 +193,7 @@ void CDiagnosticDlg::onPrint() {
     report::CDiagnosticReportMgr mgr;
     fillReport(mgr);
     if (report::PrintReportOn(mgr, m_printer, this) == report::PrintResult::kFailed) {
-        QMessageBox::critical(this, text(238), text(5235));
+        QMessageBox::critical(this, base::uiText(238), base::uiText(5235));
     }
     // Printing laid the plot out for the page; give it back its window size.
     redrawPlot();
@@ -210,7 +207,7 @@ void CDiagnosticDlg::onPrintPreview() {
 }
 
 void CDiagnosticDlg::onExportPdf() {
-    const QString stem = QFileInfo(QString::fromStdString(m_inputs.m_cardName)).completeBaseName();
+    const QString stem = QFileInfo(base::toQString(m_inputs.m_cardName)).completeBaseName();
     const QString path = QFileDialog::getSaveFileName(
         this, QString(),
         (stem.isEmpty() ? QStringLiteral("diagnosis") : stem) + QStringLiteral(".pdf"),
@@ -220,7 +217,7 @@ void CDiagnosticDlg::onExportPdf() {
     }
     std::string error;
     if (!exportPdf(path, error)) {
-        QMessageBox::critical(this, text(238), QString::fromStdString(error));
+        QMessageBox::critical(this, base::uiText(238), base::toQString(error));
     }
 }
 

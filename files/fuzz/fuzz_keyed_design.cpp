@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the design file opening path: the reader choice, the keyed-text
 // reader and, for other first lines, the legacy reader; a keyed-text file that reads is written
 // again and must read back the same.
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "engine/design_case.h"
 #include "files/design_file.h"
 #include "files/zelk_parser_dot_net.h"
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::string firstLine = bytes.substr(0, bytes.find('\n'));
     ZelkEngine::DesignCase design;
-    app::ZelkOptions options;
+    base::ZelkOptions options;
     std::istringstream in(bytes);
     if (!files::IsKeyedTextVersionLine(firstLine)) {
         files::CZelkParserDotNet().Parse(in, design, options);
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out << files::VersionLine() << '\n';
     files::CZelkParserV3().Write(out, design, options);
     ZelkEngine::DesignCase again;
-    app::ZelkOptions againOptions;
+    base::ZelkOptions againOptions;
     std::istringstream back(out.str());
     if (!files::CZelkParserV3().Parse(back, again, againOptions)) {
         __builtin_trap();

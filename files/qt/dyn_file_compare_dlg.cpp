@@ -1,6 +1,7 @@
 #include "files/qt/dyn_file_compare_dlg.h"
 
-#include "app/string_table.h"
+#include "base/qt/qt_text.h"
+#include "base/string_table.h"
 #include "plot/data_area.h"
 #include "plot/data_area_curve.h"
 #include "plot/line_annotation.h"
@@ -45,10 +46,6 @@ int dy(double units) {
     return static_cast<int>(std::lround(units * 1.625));
 }
 
-QString text(int id) {
-    return QString::fromStdString(app::loadString(id));
-}
-
 const char* const kRowNames[4] = {"PeakLoad", "MinimumLoad", "StrokeLength", "PolishedRodPower"};
 const int kRowLabels[4] = {341, 342, 343, 162};
 const int kRowCategories[4] = {kSmallWeightRow, kSmallWeightRow, kSmallLengthRow, kPowerRow};
@@ -58,7 +55,7 @@ const int kUnitIds[4] = {909, 913, 917, 921};
 
 // "n/a" in the user's language for a value that cannot be compared.
 std::string percentText(double percent) {
-    return files::PercentDifferenceText(percent, app::loadString(5238));
+    return files::PercentDifferenceText(percent, base::loadString(5238));
 }
 
 }  // namespace
@@ -91,7 +88,7 @@ CDynFileCompareDlg::CDynFileCompareDlg(const CardRecord& predicted, const CardRe
       m_importedY(imported.loads),
       m_texts(std::move(texts)) {
     setObjectName(QStringLiteral("dynFileCompareDlg"));
-    setWindowTitle(text(354));
+    setWindowTitle(base::uiText(354));
     // The menu bar takes the room above the plot: the dialog grows by its height.
     setFixedSize(dx(374), dy(230) + 40);
     for (std::size_t q = 0; q < 4; ++q) {
@@ -103,12 +100,12 @@ CDynFileCompareDlg::CDynFileCompareDlg(const CardRecord& predicted, const CardRe
 
     auto* menuBar = new QMenuBar(this);
     QMenu* fileMenu = menuBar->addMenu(QStringLiteral("&File"));
-    QAction* print = fileMenu->addAction(text(320));
+    QAction* print = fileMenu->addAction(base::uiText(320));
     print->setObjectName(QStringLiteral("print"));
-    QAction* preview = fileMenu->addAction(text(365));
+    QAction* preview = fileMenu->addAction(base::uiText(365));
     preview->setObjectName(QStringLiteral("printPreview"));
     fileMenu->addSeparator();
-    QAction* exit = fileMenu->addAction(text(141));
+    QAction* exit = fileMenu->addAction(base::uiText(141));
     exit->setObjectName(QStringLiteral("exit"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -158,7 +155,7 @@ units::CDataObject* CDynFileCompareDlg::addObject(const std::string& name, doubl
 }
 
 void CDynFileCompareDlg::buildTable() {
-    m_loadLines = new QCheckBox(text(359), this);
+    m_loadLines = new QCheckBox(base::uiText(359), this);
     m_loadLines->setObjectName(QStringLiteral("loadLines"));
     m_loadLines->setGeometry(dx(10), dy(119) + 22, dx(111), dy(10) + 4);
     m_loadLines->setChecked(false);
@@ -176,7 +173,7 @@ void CDynFileCompareDlg::buildTable() {
     for (int q = 0; q < 4; ++q) {
         const auto slot = static_cast<std::size_t>(q);
         const int y = top + dy(146 + 16 * kScreenPosition[q]);
-        auto* label = new QLabel(text(kRowLabels[q]), this);
+        auto* label = new QLabel(base::uiText(kRowLabels[q]), this);
         label->setGeometry(dx(11), y, dx(125) - 44 - dx(11), dy(8) + 4);
         std::array<units::CDataObject*, 3> objects{};
         for (std::size_t c = 0; c < 3; ++c) {
@@ -203,14 +200,13 @@ void CDynFileCompareDlg::buildTable() {
         percent->setObjectName(QStringLiteral("percent%1").arg(1225 + q));
         percent->setGeometry(dx(311), y, dx(34), dy(8) + 4);
         percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        percent->setText(
-            QString::fromStdString(percentText(m_comparison.values[slot].percentDifference)));
+        percent->setText(base::toQString(percentText(m_comparison.values[slot].percentDifference)));
         m_percentLabels[slot] = percent;
         auto* sign = new QLabel(QStringLiteral("%"), this);
         sign->setGeometry(dx(353), y, dx(10), dy(8) + 4);
     }
 
-    m_close = new QPushButton(text(353), this);
+    m_close = new QPushButton(base::uiText(353), this);
     m_close->setObjectName(QStringLiteral("close"));
     m_close->setGeometry(dx(317), top + dy(209) + 4, dx(50), dy(14));
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
@@ -229,8 +225,8 @@ void CDynFileCompareDlg::buildPlot() {
     m_xAxisObject = axisObject("DynCompare X_DCL", kSmallLength2Row, &m_axisValues[0]);
     m_yAxisObject = axisObject("DynCompare Y_DCL", kSmallWeightRow, &m_axisValues[1]);
     plot::BuildStandardPlot(m_plot, m_xAxisObject.get(), m_yAxisObject.get());
-    plot::AddStandardTextBlocks(m_plot, app::loadString(339), app::loadString(202),
-                                app::loadString(201));
+    plot::AddStandardTextBlocks(m_plot, base::loadString(339), base::loadString(202),
+                                base::loadString(201));
 
     static const char* const kLineNames[4] = {"ZelkTVLoad", "ZelkSVLoad", "ImportedTVLoad",
                                               "ImportedSVLoad"};
@@ -277,7 +273,7 @@ void CDynFileCompareDlg::buildPlot() {
 
 void CDynFileCompareDlg::rewriteAxisLabels() {
     auto label = [](int id, const units::CDataObject& object) {
-        return app::loadString(id) + " (" + units::CategoryUnitSymbol(object.GetCategory()) + ")";
+        return base::loadString(id) + " (" + units::CategoryUnitSymbol(object.GetCategory()) + ")";
     };
     if (plot::CTextBlock* y = m_plot.FindTextBlock("YLabel")) {
         y->SetText(label(201, *m_yAxisObject));
@@ -346,12 +342,12 @@ std::array<std::vector<std::string>, 5> CDynFileCompareDlg::reportColumns() cons
     std::array<std::vector<std::string>, 5> columns;
     columns[0].push_back("");
     columns[1].push_back("Zelk");
-    columns[2].push_back(app::loadString(265));
-    columns[3].push_back(app::loadString(308));
+    columns[2].push_back(base::loadString(265));
+    columns[3].push_back(base::loadString(308));
     columns[4].push_back("%");
     for (std::size_t q = 0; q < 4; ++q) {
         const units::CDataObject* unitObject = m_valueLabels[q][0]->GetDataObject();
-        columns[0].push_back(app::loadString(kRowLabels[q]) + " (" +
+        columns[0].push_back(base::loadString(kRowLabels[q]) + " (" +
                              units::CategoryUnitSymbol(unitObject->GetCategory()) + ")");
         for (std::size_t c = 0; c < 3; ++c) {
             columns[c + 1].push_back(m_valueLabels[q][c]->GetDataObject()->GetText());

@@ -1,6 +1,6 @@
 #include "plot/qt/painter_graphics.h"
 
-#include "plot/qt/qt_string.h"
+#include "base/qt/qt_text.h"
 
 #include <functional>
 
@@ -119,7 +119,7 @@ QString PainterGraphics::mapFamily(const std::string& family) {
     if (family == "Courier New") {
         return QStringLiteral("Liberation Mono");
     }
-    return toQString(family);
+    return base::toQString(family);
 }
 
 QFont PainterGraphics::toQFont(const Font& font) const {
@@ -301,7 +301,7 @@ void PainterGraphics::drawString(const std::string& text, const Font& font, Colo
     }
     m_painter.setFont(toQFont(font));
     m_painter.setPen(toQColor(color));
-    m_painter.drawText(toQRect(r), textFlags(format), toQString(text));
+    m_painter.drawText(toQRect(r), textFlags(format), base::toQString(text));
 }
 
 SizeF PainterGraphics::measureString(const std::string& text, const Font& font, const SizeF& layout,
@@ -320,7 +320,7 @@ SizeF PainterGraphics::measureString(const std::string& text, const Font& font, 
     }
     const QRectF box(0.0, 0.0, layout.width > 0.0 ? layout.width : unbounded,
                      layout.height > 0.0 ? layout.height : unbounded);
-    const QRectF bounds = metrics.boundingRect(box, flags, toQString(text));
+    const QRectF bounds = metrics.boundingRect(box, flags, base::toQString(text));
     return {bounds.width(), bounds.height()};
 }
 

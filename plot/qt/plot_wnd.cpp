@@ -1,7 +1,7 @@
 #include "plot/qt/plot_wnd.h"
 
+#include "base/qt/qt_text.h"
 #include "plot/qt/painter_graphics.h"
-#include "plot/qt/qt_string.h"
 
 #include <algorithm>
 
@@ -143,7 +143,7 @@ bool CPlotWnd::Print(const std::string& documentName, bool landscape, int w, int
         return false;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(toQString(documentName));
+    printer.setDocName(base::toQString(documentName));
     if (landscape) {
         printer.setPageOrientation(QPageLayout::Landscape);
     }
@@ -170,7 +170,7 @@ int CPlotWnd::TrackPopupMenu(double x, double y, const std::vector<std::string>&
     const QPoint global = mapToGlobal(QPoint(qRound(x), qRound(y)));
     QStringList texts;
     for (const std::string& item : items) {
-        texts << toQString(item);
+        texts << base::toQString(item);
     }
     if (m_menuHook) {
         return m_menuHook(global, texts);
@@ -275,7 +275,7 @@ bool CPlotWnd::event(QEvent* e) {
             QToolTip::hideText();
             e->ignore();
         } else {
-            QToolTip::showText(help->globalPos(), toQString(m_tooltipText), this);
+            QToolTip::showText(help->globalPos(), base::toQString(m_tooltipText), this);
         }
         return true;
     }

@@ -1,8 +1,8 @@
 #include "plot/qt/render_targets.h"
 
+#include "base/qt/qt_text.h"
 #include "files/file_io.h"
 #include "plot/qt/painter_graphics.h"
-#include "plot/qt/qt_string.h"
 
 #include <cstdlib>
 #include <memory>
@@ -137,7 +137,7 @@ bool writeSvg(const std::string& path, int width, int height, const DrawFunction
     generator.setViewBox(QRect(0, 0, width, height));
     generator.setResolution(96);
     if (!title.empty()) {
-        generator.setTitle(toQString(title));
+        generator.setTitle(base::toQString(title));
     }
     QPainter painter;
     if (!painter.begin(&generator)) {
@@ -174,7 +174,7 @@ bool writePdf(const std::string& path, int pageCount,
         QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer->setCreator(QStringLiteral("Zelk"));
     if (!title.empty()) {
-        writer->setTitle(toQString(title));
+        writer->setTitle(base::toQString(title));
     }
     QPainter painter;
     if (!painter.begin(writer.get())) {

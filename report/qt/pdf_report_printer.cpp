@@ -1,7 +1,7 @@
 #include "report/qt/pdf_report_printer.h"
 
+#include "base/qt/qt_text.h"
 #include "plot/qt/painter_graphics.h"
-#include "plot/qt/qt_string.h"
 #include "plot/qt/render_targets.h"
 
 #include <utility>
@@ -39,7 +39,7 @@ bool PdfReportPrinter::BeginDocument(const std::string& documentName) {
     m_writer->setPageLayout(
         QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     m_writer->setCreator(QStringLiteral("Zelk"));
-    m_writer->setTitle(plot::toQString(documentName));
+    m_writer->setTitle(base::toQString(documentName));
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_writer.get())) {
         m_error = "Cannot write the PDF file \"" + m_path + "\": the drawing could not be started.";

@@ -1,7 +1,7 @@
 #include "report/qt/qt_report_printer.h"
 
+#include "base/qt/qt_text.h"
 #include "plot/qt/painter_graphics.h"
-#include "plot/qt/qt_string.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -26,7 +26,7 @@ bool QtReportPrinter::BeginDocument(const std::string& documentName) {
             return false;
         }
     }
-    m_printer.setDocName(plot::toQString(documentName));
+    m_printer.setDocName(base::toQString(documentName));
     m_pagesStarted = 0;
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(&m_printer)) {

@@ -1,7 +1,7 @@
 #include "report/qt/report_image.h"
 
+#include "base/qt/qt_text.h"
 #include "plot/qt/painter_graphics.h"
-#include "plot/qt/qt_string.h"
 #include "plot/qt/render_targets.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "report/qt/reports_dlg.h"
 
-#include "app/string_table.h"
-#include "plot/qt/qt_string.h"
+#include "base/qt/qt_text.h"
+#include "base/string_table.h"
 #include "report/qt/page_viewer_wnd.h"
 #include "report/qt/pdf_report_printer.h"
 #include "report/qt/qt_report_printer.h"
@@ -22,10 +22,6 @@ constexpr int kButtonWidth = 90;
 constexpr int kButtonHeight = 26;
 constexpr int kViewerTop = 41;
 
-QString Text(int id) {
-    return plot::toQString(app::loadString(id));
-}
-
 }  // namespace
 
 CReportsDlg::CReportsDlg(CReport* report, const QString& title, QWidget* parent)
@@ -35,16 +31,16 @@ CReportsDlg::CReportsDlg(CReport* report, const QString& title, QWidget* parent)
     setSizeGripEnabled(true);
     resize(972, 860);
 
-    m_print = new QPushButton(Text(320), this);
+    m_print = new QPushButton(base::uiText(320), this);
     m_print->setObjectName(QStringLiteral("print"));
     m_print->setGeometry(15, 10, kButtonWidth, kButtonHeight);
     // Beyond printing, the same page can be written to a PDF file.
     m_export = new QPushButton(QStringLiteral("Export PDF..."), this);
     m_export->setObjectName(QStringLiteral("exportPdf"));
     m_export->setGeometry(15 + kButtonWidth + 12, 10, kButtonWidth + 10, kButtonHeight);
-    m_zoomIn = new QPushButton(Text(381), this);
+    m_zoomIn = new QPushButton(base::uiText(381), this);
     m_zoomIn->setObjectName(QStringLiteral("zoomIn"));
-    m_zoomOut = new QPushButton(Text(382), this);
+    m_zoomOut = new QPushButton(base::uiText(382), this);
     m_zoomOut->setObjectName(QStringLiteral("zoomOut"));
     for (QPushButton* button : {m_print, m_export, m_zoomIn, m_zoomOut}) {
         button->setAutoDefault(false);
@@ -96,21 +92,21 @@ bool CReportsDlg::ExportPdf() {
     if (m_report == nullptr || m_report->GetPageCount() == 0) {
         return false;
     }
-    const QString path = m_chooser(this, plot::toQString(m_report->GetName() + ".pdf"));
+    const QString path = m_chooser(this, base::toQString(m_report->GetName() + ".pdf"));
     if (path.isEmpty()) {
         return false;
     }
     std::string error;
-    const bool written = WriteReportPdf(*m_report, plot::fromQString(path), &error);
+    const bool written = WriteReportPdf(*m_report, base::fromQString(path), &error);
     m_viewer->Refresh();
     if (!written) {
-        QMessageBox::warning(this, Text(238), plot::toQString(error));
+        QMessageBox::warning(this, base::uiText(238), base::toQString(error));
     }
     return written;
 }
 
 void QtReportViewer::ShowReport(CReport& report, const std::string& title) {
-    CReportsDlg dialog(&report, plot::toQString(title), m_parent);
+    CReportsDlg dialog(&report, base::toQString(title), m_parent);
     dialog.exec();
 }
 

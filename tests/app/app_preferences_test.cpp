@@ -1,6 +1,6 @@
 #include "app/app_preferences.h"
 
-#include "app/language.h"
+#include "base/language.h"
 #include "units/preferences_store.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +15,19 @@ protected:
 
 TEST_F(AppPreferencesTest, FirstRunIsEnglishAndWritesNothing) {
     EXPECT_EQ(m_prefs.languageText(), "");
-    EXPECT_EQ(m_prefs.storedLanguage(), app::kEnglish);
+    EXPECT_EQ(m_prefs.storedLanguage(), base::kEnglish);
     EXPECT_EQ(m_store.size(), 0u);
 }
 
 TEST_F(AppPreferencesTest, LanguageIsStoredAsItsDigitBytesAndReadBack) {
-    m_prefs.writeLanguage(app::kSpanish);
+    m_prefs.writeLanguage(base::kSpanish);
     // '2' '0' '5' '8' in storage order: 0x32 0x30 0x35 0x38.
     EXPECT_EQ(m_store.intValue("Lang"), 0x38353032);
     EXPECT_EQ(m_prefs.languageText(), "2058");
-    EXPECT_EQ(app::AppPreferences(m_store).storedLanguage(), app::kSpanish);
-    m_prefs.writeLanguage(app::kEnglish);
+    EXPECT_EQ(app::AppPreferences(m_store).storedLanguage(), base::kSpanish);
+    m_prefs.writeLanguage(base::kEnglish);
     EXPECT_EQ(m_store.intValue("Lang"), 0x33333031);
-    EXPECT_EQ(m_prefs.storedLanguage(), app::kEnglish);
+    EXPECT_EQ(m_prefs.storedLanguage(), base::kEnglish);
     m_prefs.writeLanguage(3082);  // anything else is stored as English
     EXPECT_EQ(m_prefs.languageText(), "1033");
 }
@@ -37,18 +37,18 @@ TEST_F(AppPreferencesTest, LanguageReadIgnoresTheStoredType) {
         const char* text;
         int language;
     };
-    const Row rows[] = {{"2058", app::kSpanish},
-                        {"20581", app::kSpanish},
-                        {"1033", app::kEnglish},
-                        {"205", app::kEnglish},
-                        {"spanish", app::kEnglish}};
+    const Row rows[] = {{"2058", base::kSpanish},
+                        {"20581", base::kSpanish},
+                        {"1033", base::kEnglish},
+                        {"205", base::kEnglish},
+                        {"spanish", base::kEnglish}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         m_store.setString("Lang", row.text);
         EXPECT_EQ(m_prefs.storedLanguage(), row.language);
     }
     m_store.setInt("Lang", 2058);  // the number itself is not the digit text
-    EXPECT_EQ(m_prefs.storedLanguage(), app::kEnglish);
+    EXPECT_EQ(m_prefs.storedLanguage(), base::kEnglish);
 }
 
 TEST_F(AppPreferencesTest, PictureCounterCyclesThroughSixValuesAndPersists) {

@@ -1,5 +1,5 @@
-#include "app/version.h"
-#include "app/zelk_options.h"
+#include "base/version.h"
+#include "base/zelk_options.h"
 #include "design/case_builder.h"
 #include "diagnostic/diagnose.h"
 #include "engine/calculation_case.h"
@@ -151,7 +151,7 @@ TEST(ZelkCli, DesignFileValueThatCannotBeReadIsAUsageError) {
 TEST(ZelkCli, Version) {
     const CliRun run = runCli("--version");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "zelk-cli " + app::fileVersionText() + "\n");
+    EXPECT_EQ(run.out, "zelk-cli " + base::fileVersionText() + "\n");
 }
 
 TEST(ZelkCli, BatchFile) {
@@ -283,7 +283,7 @@ std::string writePredictedCard(const ZelkEngine::CalculationCase& c, const std::
 // 0.0 % on every row, polished rod power included.
 TEST(ZelkCli, CompareOfADesignWithItsOwnCardDiffersByNothing) {
     const std::string designPath = ::testing::TempDir() + "zelk_cli_own_card.zlk";
-    const app::ZelkOptions options;
+    const base::ZelkOptions options;
     ASSERT_TRUE(files::SaveDesignFile(designPath,
                                       design::WithOptionDefaults(ZelkEngine::DesignCase(), options),
                                       options)

@@ -25,6 +25,11 @@ struct ProgramRun {
     long peakKilobytes = 0;  // the program's largest resident memory
 };
 
+// A file name of this test process alone: ctest runs the tests side by side.
+std::string ownTempPath(const std::string& name) {
+    return ::testing::TempDir() + "zelk_explore_" + std::to_string(getpid()) + "_" + name;
+}
+
 std::string slurp(const std::string& path) {
     std::ifstream file(path);
     std::ostringstream text;
@@ -35,7 +40,7 @@ std::string slurp(const std::string& path) {
 // Runs zelk-cli with the arguments (split at blanks), its output in files; `input` is its
 // standard input.
 ProgramRun runCli(const std::string& arguments, const std::string& input = std::string()) {
-    const std::string base = ::testing::TempDir() + "zelk_explore_run";
+    const std::string base = ownTempPath("run");
     { std::ofstream(base + ".in") << input; }
     std::vector<std::string> words = {ZELK_CLI_PATH};
     std::istringstream split(arguments);
@@ -79,7 +84,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 std::string writeFile(const std::string& name, const std::string& text) {
-    const std::string path = ::testing::TempDir() + name;
+    const std::string path = ownTempPath(name);
     std::ofstream(path) << text;
     return path;
 }

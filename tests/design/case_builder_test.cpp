@@ -43,7 +43,7 @@ void expectSameInputsAndSettings(const CalculationCase& a, const CalculationCase
 }
 
 TEST(CaseBuilder, NewDesignWithDefaultOptionsIsTheEnginesDefaultCase) {
-    expectSameInputsAndSettings(design::BuildCalculationCase(DesignCase(), app::ZelkOptions()),
+    expectSameInputsAndSettings(design::BuildCalculationCase(DesignCase(), base::ZelkOptions()),
                                 CalculationCase());
 }
 
@@ -61,7 +61,7 @@ TEST(CaseBuilder, ConvertsNamesAndSizesAndTakesSettingsFromTheDesign) {
     d.m_pumpIntakePressureEntered = false;
     d.m_pumpEfficiency = 80;
     d.m_casingPressure = 12;
-    app::ZelkOptions options;
+    base::ZelkOptions options;
     options.numberOfTimeSteps = 250.0;
     options.dxMaximum = 500;
     options.minimumNumberOfElements = 9;
@@ -90,7 +90,7 @@ TEST(CaseBuilder, NamesAndSizesOutsideTheTablesBecomeBadCodes) {
     d.m_rodGrade = "Z";
     d.m_fiberglassSize = 0.877;
     d.m_steelSize = 2.0;
-    const CalculationCase c = design::BuildCalculationCase(d, app::ZelkOptions());
+    const CalculationCase c = design::BuildCalculationCase(d, base::ZelkOptions());
     EXPECT_EQ(c.Inputs.UnitType, -1);
     EXPECT_EQ(c.Inputs.RodGrade, -1);
     EXPECT_EQ(c.Inputs.FiberglassSizeIndex, -1);
@@ -103,7 +103,7 @@ TEST(CaseBuilder, TubingThatMatchesNoRowTakesRow25) {
     d.m_tubingWeight = 8.7;
     d.m_tubingID = 2.441;  // an old file's row weight with another row's bore
     EXPECT_EQ(design::TubingRowOfDesign(d), 25);
-    const CalculationCase c = design::BuildCalculationCase(d, app::ZelkOptions());
+    const CalculationCase c = design::BuildCalculationCase(d, base::ZelkOptions());
     EXPECT_EQ(c.Inputs.TubingOD, 2.875);
     EXPECT_EQ(c.Inputs.TubingID, 2.441);
     EXPECT_EQ(design::TubingRowOfDesign(DesignCase()), 29);

@@ -1,7 +1,7 @@
 #include "design/design_calculation.h"
 
-#include "app/language.h"
-#include "app/text_format.h"
+#include "base/language.h"
+#include "base/text_format.h"
 #include "calculators/patterson_slippage.h"
 #include "calculators/sinker_bar_sizing.h"
 #include "design/case_builder.h"
@@ -18,7 +18,7 @@ using ZelkEngine::CalculationCase;
 using ZelkEngine::DesignCase;
 
 DesignCase newDesign() {
-    return design::WithOptionDefaults(DesignCase(), app::ZelkOptions());
+    return design::WithOptionDefaults(DesignCase(), base::ZelkOptions());
 }
 
 // A request that counts the engine runs and keeps the cases they ran.
@@ -38,11 +38,11 @@ struct CountingRequest {
 // The slippage efficiency of a design, worked by hand: the engine's displacement of the design
 // as it stands, then the Patterson slippage, written with two decimals.
 double efficiencyByHand(const DesignCase& d) {
-    CalculationCase run = design::BuildCalculationCase(d, app::ZelkOptions());
+    CalculationCase run = design::BuildCalculationCase(d, base::ZelkOptions());
     ZelkEngine::Calculate(run);
     const calc::SlippageResult r = calc::PattersonSlippage(design::SlippageCaseFromDesign(
         d, run.Settings.PumpInletPressure, run.Results.PumpDisplacement));
-    return std::stod(app::formatText("%0.2f", {r.m_efficiency}));
+    return std::stod(base::formatText("%0.2f", {r.m_efficiency}));
 }
 
 TEST(DesignCalculation, DefaultDesignIsOnePassOfTheEngine) {
@@ -61,7 +61,7 @@ TEST(DesignCalculation, DefaultDesignIsOnePassOfTheEngine) {
 }
 
 TEST(DesignCalculation, CheckFailsBeforeAnyEngineRun) {
-    app::setCurrentLanguage(app::kEnglish);
+    base::setCurrentLanguage(base::kEnglish);
     DesignCase d = newDesign();
     d.m_pumpDepth = 50.0;
     d.m_dampingFactor = 0.0;
@@ -119,9 +119,9 @@ TEST(DesignCalculation, FivePassesFeedBackTheStrokeRateAndTheEfficiency) {
     CalculationCase last;
     for (int pass = 0; pass < 5; ++pass) {
         byHand.m_pumpEfficiency = efficiencyByHand(byHand);
-        last = design::BuildCalculationCase(byHand, app::ZelkOptions());
+        last = design::BuildCalculationCase(byHand, base::ZelkOptions());
         ZelkEngine::Calculate(last);
-        byHand.m_strokeRate = std::stod(app::formatText("%.2f", {last.Inputs.StrokeRate}));
+        byHand.m_strokeRate = std::stod(base::formatText("%.2f", {last.Inputs.StrokeRate}));
     }
     EXPECT_EQ(outcome.m_design.m_strokeRate, byHand.m_strokeRate);
     EXPECT_EQ(outcome.m_design.m_pumpEfficiency, byHand.m_pumpEfficiency);
@@ -170,6 +170,62 @@ TEST(DesignCalculation, FailuresSayWhereTheyStopped) {
     outcome = calculate(fast);
     EXPECT_EQ(outcome.m_failure, design::CalculationFailure::kSlippageEngine);
     EXPECT_EQ(outcome.m_engineError->code(), 9);
+}
+
+// The window's progress over a whole Calculate: ten engine runs (five passes, a slippage run
+// before each) estimated together, their work added up as they go, and the results those of
+// the plain engine runs.
+TEST(DesignCalculation, OneProgressCoversEveryEngineRun) {
+    DesignCase d = newDesign();
+    d.m_useSlippageCalculator = true;
+    d.m_calculationType = 1;
+    d.m_targetRate = 150.0;
+    design::CalculationRequest request;
+    request.m_design = d;
+    const double oneRun =
+        ZelkEngine::EstimateWork(design::BuildCalculationCase(d, request.m_options)).ElementSteps();
+    const double estimated = design::EstimateCalculationWork(request);
+    EXPECT_EQ(estimated, 10 * oneRun);
+    DesignCase plain = newDesign();
+    request.m_design = plain;
+    EXPECT_EQ(design::EstimateCalculationWork(request),
+              ZelkEngine::EstimateWork(design::BuildCalculationCase(plain, request.m_options))
+                  .ElementSteps());
+
+    request.m_design = d;
+    std::vector<ZelkEngine::CalculationProgress> seen;
+    int runs = 0;
+    double workOfRuns = 0.0;
+    request.m_engine = design::RunWithOverallProgress(
+        [&](CalculationCase& c, const ZelkEngine::ProgressFunction& progress) {
+            ++runs;
+            double last = 0.0;
+            ZelkEngine::Calculate(c, [&](const ZelkEngine::CalculationProgress& p) {
+                last = p.done;
+                return progress(p);
+            });
+            workOfRuns += last;
+        },
+        [&](const ZelkEngine::CalculationProgress& whole) {
+            seen.push_back(whole);
+            return true;
+        },
+        estimated);
+    const design::CalculationOutcome outcome = design::CalculateDesign(request);
+    ASSERT_TRUE(outcome.Succeeded());
+    EXPECT_EQ(runs, 10);
+    ASSERT_FALSE(seen.empty());
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_GE(seen[i].done, seen[i - 1].done);
+        EXPECT_GE(seen[i].estimated, estimated);
+        EXPECT_GE(seen[i].estimated, seen[i].done);
+    }
+    EXPECT_EQ(seen.back().done, workOfRuns);
+
+    CountingRequest plainRuns(d);
+    const design::CalculationOutcome unwatched = design::CalculateDesign(plainRuns.request);
+    EXPECT_EQ(outcome.m_calculation.Results.PPRL, unwatched.m_calculation.Results.PPRL);
+    EXPECT_EQ(outcome.m_design.m_strokeRate, unwatched.m_design.m_strokeRate);
 }
 
 }  // namespace

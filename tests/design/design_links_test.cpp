@@ -59,8 +59,8 @@ TEST(DesignLinks, FivePassesOnlyWhenTheEfficiencyFollowsAComputedValue) {
 }
 
 TEST(DesignLinks, SlippageUpdateRunsTheEngineForTheDisplacement) {
-    ZelkEngine::DesignCase d = design::WithOptionDefaults({}, app::ZelkOptions());
-    const auto update = design::RunSlippageUpdate(d, app::ZelkOptions());
+    ZelkEngine::DesignCase d = design::WithOptionDefaults({}, base::ZelkOptions());
+    const auto update = design::RunSlippageUpdate(d, base::ZelkOptions());
     ASSERT_FALSE(update.m_error.has_value());
     ZelkEngine::CalculationCase calculation;  // the default design's engine case
     ZelkEngine::Calculate(calculation);
@@ -73,7 +73,7 @@ TEST(DesignLinks, SlippageUpdateRunsTheEngineForTheDisplacement) {
 
     // A case the engine rejects reports its exception and fails the update.
     d.m_pumpDepth = 50.0;
-    const auto failed = design::RunSlippageUpdate(d, app::ZelkOptions());
+    const auto failed = design::RunSlippageUpdate(d, base::ZelkOptions());
     ASSERT_TRUE(failed.m_error.has_value());
     EXPECT_EQ(failed.m_error->code(), 1);
     EXPECT_FALSE(failed.Succeeded());
@@ -81,7 +81,7 @@ TEST(DesignLinks, SlippageUpdateRunsTheEngineForTheDisplacement) {
     // An efficiency outside (0, 100] fails the update too.
     d.m_clearance = 0.05;
     d.m_pumpDepth = 5000.0;
-    EXPECT_FALSE(design::RunSlippageUpdate(d, app::ZelkOptions()).Succeeded());
+    EXPECT_FALSE(design::RunSlippageUpdate(d, base::ZelkOptions()).Succeeded());
 }
 
 TEST(DesignLinks, LinkedValuesFollowWhatTheyDependOn) {

@@ -1,6 +1,6 @@
 #include "design/pre_calculation_check.h"
 
-#include "app/language.h"
+#include "base/language.h"
 #include "units/typed_number.h"
 
 #include <algorithm>
@@ -44,8 +44,8 @@ design::DisplayBound oilfield(const std::string& category, double value) {
 
 class PreCalculationCheck : public ::testing::Test {
 protected:
-    void SetUp() override { app::setCurrentLanguage(app::kEnglish); }
-    void TearDown() override { app::setCurrentLanguage(app::kEnglish); }
+    void SetUp() override { base::setCurrentLanguage(base::kEnglish); }
+    void TearDown() override { base::setCurrentLanguage(base::kEnglish); }
 };
 
 TEST_F(PreCalculationCheck, GoodDesignPassesAndBoundsAreInclusiveWhereTheyShouldBe) {
@@ -134,20 +134,20 @@ TEST_F(PreCalculationCheck, TypedTextsThatAreNoNumberAreNamedInsteadOfTheirRange
         const char* line;  // "" when the text passes
     };
     const Case cases[] = {
-        {app::kEnglish, {130, "0,5"}, ""},
-        {app::kSpanish, {130, "0,5"}, ""},
-        {app::kEnglish, {131, "95,000"}, "Surface Unit Efficiency must be a number between"},
-        {app::kSpanish,
+        {base::kEnglish, {130, "0,5"}, ""},
+        {base::kSpanish, {130, "0,5"}, ""},
+        {base::kEnglish, {131, "95,000"}, "Surface Unit Efficiency must be a number between"},
+        {base::kSpanish,
          {131, "95,000"},
          "Eficiencia de la Unidad de Bombeo: \"95,000\" puede leerse como 95000 o como 95."},
-        {app::kEnglish, {130, "0.1.2"}, "Damping Factor: \"0.1.2\" is not a number."},
-        {app::kEnglish, {126, "8,3x"}, "Stroke Rate (SPM): \"8,3x\" is not a number."},
-        {app::kEnglish, {165, "76.5", true}, "API Rod Number: \"76.5\" is not a whole number."},
-        {app::kEnglish, {115, "4O"}, "Percent Fibreglass: \"4O\" is not a number."},
+        {base::kEnglish, {130, "0.1.2"}, "Damping Factor: \"0.1.2\" is not a number."},
+        {base::kEnglish, {126, "8,3x"}, "Stroke Rate (SPM): \"8,3x\" is not a number."},
+        {base::kEnglish, {165, "76.5", true}, "API Rod Number: \"76.5\" is not a whole number."},
+        {base::kEnglish, {115, "4O"}, "Percent Fibreglass: \"4O\" is not a number."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.text);
-        app::setCurrentLanguage(c.language);
+        base::setCurrentLanguage(c.language);
         design::PreCalculationInputs in = goodInputs();
         in.typedTexts = {c.typed};
         if (c.typed.labelId == 131) {
@@ -165,7 +165,7 @@ TEST_F(PreCalculationCheck, TypedTextsThatAreNoNumberAreNamedInsteadOfTheirRange
 }
 
 TEST_F(PreCalculationCheck, BoundsAreShownInTheDisplayUnitAndLanguage) {
-    app::setCurrentLanguage(app::kSpanish);
+    base::setCurrentLanguage(base::kSpanish);
     design::PreCalculationInputs in = goodInputs();
     in.pumpDepth = 25000.0;
     in.sinkerBarWeight = 0.0;

@@ -1,6 +1,6 @@
 #include "explore/grid_check.h"
 
-#include "app/language.h"
+#include "base/language.h"
 #include "engine/calculation_driver.h"
 #include "units/dcl_manager.h"
 #include "units/unit_system.h"
@@ -28,6 +28,15 @@ CalculationCase onGrid(CalculationCase c, double dx, int minElements, int steps)
 
 double percentOff(double value, double reference) {
     return std::fabs(value - reference) / std::fabs(reference) * 100.0;
+}
+
+// The unit catalogue in US units, as the programs build it before calculating: the warnings
+// write the grid's element length in its display unit.
+units::CUnitsManager& usCatalogue() {
+    units::StartUnitsLibrary("OILFIELD");
+    units::CUnitsManager& catalogue = *units::UnitsManager();
+    units::ApplyUnitSystem(units::kUnitSystemUs, units::CUnitsSaver(), catalogue);
+    return catalogue;
 }
 
 GridCheck check(const CalculationCase& base) {
@@ -110,10 +119,8 @@ TEST(GridCheck, WarningTextsInBothLanguagesAndUnits) {
     const auto warning = result.Warning();
     ASSERT_TRUE(warning.has_value());
     EXPECT_STREQ(warning->m_key, "CoarseGrid");
-    units::StartUnitsLibrary("OILFIELD");
-    units::CUnitsManager& catalogue = *units::UnitsManager();
+    units::CUnitsManager& catalogue = usCatalogue();
     const units::CUnitsSaver noUserUnits;
-    units::ApplyUnitSystem(units::kUnitSystemUs, noUserUnits, catalogue);
     char mprl[64];
     std::snprintf(mprl, sizeof mprl, "MPRL differs by %.1f %%", result.m_differences[1]);
     const std::string english = report::ResultWarningText(*warning);
@@ -127,9 +134,9 @@ TEST(GridCheck, WarningTextsInBothLanguagesAndUnits) {
     std::snprintf(metres, sizeof metres, "dX máximo %.0f m, 16 elementos mínimos y 1200 pasos",
                   250.0 * 0.3048);
     units::ApplyUnitSystem(units::kUnitSystemSi, noUserUnits, catalogue);
-    app::setCurrentLanguage(app::kSpanish);
+    base::setCurrentLanguage(base::kSpanish);
     const std::string spanish = report::ResultWarningText(*warning);
-    app::setCurrentLanguage(app::kEnglish);
+    base::setCurrentLanguage(base::kEnglish);
     units::ApplyUnitSystem(units::kUnitSystemUs, noUserUnits, catalogue);
     EXPECT_NE(spanish.find(metres), std::string::npos) << spanish;
     EXPECT_NE(spanish.find("Carga Mínima difiere en"), std::string::npos) << spanish;
@@ -152,6 +159,7 @@ TEST(GridCheck, ADesignThatFailsOnTheFinerGridIsTold) {
     const auto warning = result.Warning();
     ASSERT_TRUE(warning.has_value());
     EXPECT_STREQ(warning->m_key, "FailsOnFinerGrid");
+    usCatalogue();
     const std::string text = report::ResultWarningText(*warning);
     EXPECT_NE(text.find("The calculation fails on a finer grid: The calculated Minimum Polished "
                         "Rod Load is less than 200 lbs"),

@@ -1,7 +1,7 @@
 #include "files/design_file.h"
 
-#include "app/language.h"
-#include "app/string_table.h"
+#include "base/language.h"
+#include "base/string_table.h"
 #include "design_test_support.h"
 #include "files/file_io.h"
 #include "full_folder.h"
@@ -47,14 +47,14 @@ protected:
 
 TEST_F(DesignFile, SaveAndOpenRestoreEverything) {
     const DesignCase design = files_test::unusualDesign();
-    const app::ZelkOptions options = files_test::unusualOptions();
+    const base::ZelkOptions options = files_test::unusualOptions();
     const std::string file = path("well.zlk");
     const files::SaveResult saved = files::SaveDesignFile(file, design, options);
     ASSERT_TRUE(saved.ok) << saved.message;
     EXPECT_EQ(contents(file).rfind("Version:Zelk3.1.0.0\r\nTitle:", 0), 0u);
 
     DesignCase read;
-    app::ZelkOptions readOptions;
+    base::ZelkOptions readOptions;
     const files::OpenResult opened = files::OpenDesignFile(file, read, readOptions);
     ASSERT_TRUE(opened.ok()) << opened.message;
     EXPECT_EQ(opened.format, files::DesignFormat::KeyedText);
@@ -88,7 +88,7 @@ TEST_F(DesignFile, ChoosesTheReaderByTheFirstLine) {
         write(file, row.content);
         DesignCase design;
         design.m_title = "before";
-        app::ZelkOptions options;
+        base::ZelkOptions options;
         const files::OpenResult result = files::OpenDesignFile(file, design, options);
         EXPECT_EQ(result.status, row.status) << result.message;
         EXPECT_EQ(result.format, row.format);
@@ -123,7 +123,7 @@ TEST_F(DesignFile, AValueThatCannotBeReadRefusesTheFileNamingLineAndKey) {
         const std::string file = path("damaged.zlk");
         write(file, std::string("Version:Zelk3.1.0.0\n") + row.lines);
         DesignCase design = files_test::unusualDesign();
-        app::ZelkOptions options = files_test::unusualOptions();
+        base::ZelkOptions options = files_test::unusualOptions();
         const files::OpenResult result = files::OpenDesignFile(file, design, options);
         EXPECT_EQ(result.status, files::OpenResult::Status::Refused);
         EXPECT_EQ(result.textId, row.textId);
@@ -141,15 +141,15 @@ TEST_F(DesignFile, RefusalTextsAreThoseOfTheStringTable) {
                    files::kDesignValueOutOfRange, files::kDesignValueNotAUnit}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(files::DesignRefusalEnglishText(id),
-                  app::StringTable::builtIn().text(id, app::kEnglish));
-        EXPECT_NE(app::StringTable::builtIn().text(id, app::kSpanish),
-                  app::StringTable::builtIn().text(id, app::kEnglish));
+                  base::StringTable::builtIn().text(id, base::kEnglish));
+        EXPECT_NE(base::StringTable::builtIn().text(id, base::kSpanish),
+                  base::StringTable::builtIn().text(id, base::kEnglish));
     }
 }
 
 TEST_F(DesignFile, MissingFileChangesNothingAndSaysWhy) {
     DesignCase design = files_test::unusualDesign();
-    app::ZelkOptions options;
+    base::ZelkOptions options;
     const files::OpenResult result = files::OpenDesignFile(path("absent.zlk"), design, options);
     EXPECT_EQ(result.status, files::OpenResult::Status::CannotOpen);
     EXPECT_NE(result.message.find("absent.zlk"), std::string::npos);
@@ -164,13 +164,13 @@ TEST_F(DesignFile, AFailedSaveLeavesThePreviousFile) {
     if (::geteuid() == 0) {
         // root writes into read-only folders; a path through a plain file fails for everyone.
         const files::SaveResult result =
-            files::SaveDesignFile(file + "/inside.zlk", DesignCase(), app::ZelkOptions());
+            files::SaveDesignFile(file + "/inside.zlk", DesignCase(), base::ZelkOptions());
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.message.empty());
     } else {
         fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
         const files::SaveResult result =
-            files::SaveDesignFile(file, DesignCase(), app::ZelkOptions());
+            files::SaveDesignFile(file, DesignCase(), base::ZelkOptions());
         fs::permissions(m_dir, fs::perms::owner_all);
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.message.empty());
@@ -178,10 +178,10 @@ TEST_F(DesignFile, AFailedSaveLeavesThePreviousFile) {
     EXPECT_EQ(contents(file), "previous contents");
 
     const files::SaveResult intoFolder =
-        files::SaveDesignFile(m_dir.string(), DesignCase(), app::ZelkOptions());
+        files::SaveDesignFile(m_dir.string(), DesignCase(), base::ZelkOptions());
     EXPECT_FALSE(intoFolder.ok);
     const files::SaveResult noFolder =
-        files::SaveDesignFile(path("missing/sub.zlk"), DesignCase(), app::ZelkOptions());
+        files::SaveDesignFile(path("missing/sub.zlk"), DesignCase(), base::ZelkOptions());
     EXPECT_FALSE(noFolder.ok);
     EXPECT_NE(noFolder.message.find("sub.zlk"), std::string::npos);
 }
@@ -191,7 +191,7 @@ TEST_F(DesignFile, AReadOnlyDesignIsNotOverwrittenAndALinkedOneIsWrittenWhereItP
     write(locked, "previous contents");
     fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
     const files::SaveResult refused =
-        files::SaveDesignFile(locked, DesignCase(), app::ZelkOptions());
+        files::SaveDesignFile(locked, DesignCase(), base::ZelkOptions());
     EXPECT_FALSE(refused.ok);
     EXPECT_TRUE(refused.readOnly);
     EXPECT_NE(refused.message.find("read-only"), std::string::npos) << refused.message;
@@ -203,12 +203,12 @@ TEST_F(DesignFile, AReadOnlyDesignIsNotOverwrittenAndALinkedOneIsWrittenWhereItP
     DesignCase design;
     design.m_title = "through the link";
     const files::SaveResult saved =
-        files::SaveDesignFile(path("shortcut.zlk"), design, app::ZelkOptions());
+        files::SaveDesignFile(path("shortcut.zlk"), design, base::ZelkOptions());
     ASSERT_TRUE(saved.ok) << saved.message;
     EXPECT_FALSE(saved.readOnly);
     EXPECT_TRUE(fs::is_symlink(m_dir / "shortcut.zlk"));
     DesignCase read;
-    app::ZelkOptions options;
+    base::ZelkOptions options;
     ASSERT_TRUE(files::OpenDesignFile(path("wells/real.zlk"), read, options).ok());
     EXPECT_EQ(read.m_title, "through the link");
 }
@@ -219,17 +219,17 @@ TEST_F(DesignFile, ASaveOntoAFullDiskKeepsThePreviousFile) {
     const std::string file = full.file("well.zlk");
     DesignCase small;
     small.m_title = "fits";
-    ASSERT_TRUE(files::SaveDesignFile(file, small, app::ZelkOptions()).ok);
+    ASSERT_TRUE(files::SaveDesignFile(file, small, base::ZelkOptions()).ok);
     full.fill();
     // Two hundred anchor depths make a file larger than the space left.
     DesignCase large = files_test::unusualDesign();
     large.m_tubingAnchorCatcherState.assign(231, 1234.5);
-    const files::SaveResult result = files::SaveDesignFile(file, large, app::ZelkOptions());
+    const files::SaveResult result = files::SaveDesignFile(file, large, base::ZelkOptions());
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.readOnly);
     EXPECT_NE(result.message.find("well.zlk"), std::string::npos);
     DesignCase read;
-    app::ZelkOptions options;
+    base::ZelkOptions options;
     ASSERT_TRUE(files::OpenDesignFile(file, read, options).ok());
     EXPECT_EQ(read.m_title, "fits");
     EXPECT_EQ(full.listing(), "well.zlk\n");
@@ -241,7 +241,7 @@ TEST_F(DesignFile, AFileLargerThanAnyDesignIsRefusedUnread) {
     fs::resize_file(file, files::kMaxDesignFileBytes + 1);
     DesignCase design;
     design.m_title = "before";
-    app::ZelkOptions options;
+    base::ZelkOptions options;
     const files::OpenResult result = files::OpenDesignFile(file, design, options);
     EXPECT_EQ(result.status, files::OpenResult::Status::CannotOpen);
     EXPECT_NE(result.message.find("larger than 1 MB"), std::string::npos) << result.message;
@@ -256,9 +256,9 @@ TEST_F(DesignFile, SaveReplacesAnExistingFile) {
     write(file, "old");
     DesignCase design;
     design.m_title = "new";
-    ASSERT_TRUE(files::SaveDesignFile(file, design, app::ZelkOptions()).ok);
+    ASSERT_TRUE(files::SaveDesignFile(file, design, base::ZelkOptions()).ok);
     DesignCase read;
-    app::ZelkOptions options;
+    base::ZelkOptions options;
     ASSERT_TRUE(files::OpenDesignFile(file, read, options).ok());
     EXPECT_EQ(read.m_title, "new");
 }

@@ -63,8 +63,8 @@ ZelkEngine::DesignCase unusualDesign() {
     return d;
 }
 
-app::ZelkOptions unusualOptions() {
-    app::ZelkOptions o;
+base::ZelkOptions unusualOptions() {
+    base::ZelkOptions o;
     o.targetRateIncrement = 7.5;
     o.spmIncrement = 0.2;
     o.numberOfTimeSteps = 250;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "engine/design_case.h"
 
 #include <string>
@@ -13,7 +13,7 @@ namespace files_test {
 ZelkEngine::DesignCase unusualDesign();
 
 /// Options with a value other than the default in every field.
-app::ZelkOptions unusualOptions();
+base::ZelkOptions unusualOptions();
 
 /// Compares every field, naming the ones that differ.
 void expectSameDesign(const ZelkEngine::DesignCase& actual, const ZelkEngine::DesignCase& expected);

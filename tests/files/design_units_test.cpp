@@ -30,9 +30,9 @@ protected:
         std::ostringstream out;
         out << files::VersionLine() << '\n';
         files::CZelkParserV3().Write(out, files::DesignInDisplayUnits(internal, m_catalogue),
-                                     app::ZelkOptions());
+                                     base::ZelkOptions());
         DesignCase read;
-        app::ZelkOptions options;
+        base::ZelkOptions options;
         std::istringstream in(out.str());
         files::CZelkParserV3().Parse(in, read, options);
         files::ApplyDesignDisplayUnits(read, reader);
@@ -123,7 +123,7 @@ TEST_F(DesignUnits, UnknownOrForeignUnitNamesLeaveTheOilfieldUnit) {
 // Reads a keyed-text file as Open does, into internal units of the oilfield catalogue.
 DesignCase openText(const std::string& text, units::CUnitsManager& catalogue) {
     DesignCase read;
-    app::ZelkOptions options;
+    base::ZelkOptions options;
     std::istringstream in(text);
     files::CZelkParserV3 parser;
     EXPECT_TRUE(parser.Parse(in, read, options));
@@ -172,7 +172,7 @@ TEST_F(DesignUnits, MissingKeysKeepTheirDefaultsInTheirOwnUnits) {
         "SmallWeightUnits:KG\nCasingPressure:100\n",
         m_catalogue);
     const DesignCase defaults;
-    const app::ZelkOptions stored;
+    const base::ZelkOptions stored;
     EXPECT_EQ(internal.m_pumpDepth, defaults.m_pumpDepth);
     EXPECT_EQ(internal.m_pumpIntakePressure, defaults.m_pumpIntakePressure);
     EXPECT_EQ(internal.m_tubingPressure, stored.defaultTubingPressure);

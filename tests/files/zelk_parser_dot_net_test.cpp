@@ -1,6 +1,6 @@
 #include "files/zelk_parser_dot_net.h"
 
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "design_test_support.h"
 #include "engine/design_case.h"
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-using app::ZelkOptions;
+using base::ZelkOptions;
 using ZelkEngine::DesignCase;
 
 // The window's values after File > New: a new design with the options' defaults for new tests.

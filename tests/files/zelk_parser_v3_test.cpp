@@ -17,7 +17,7 @@ namespace {
 using files::CZelkParserV3;
 using ZelkEngine::DesignCase;
 
-std::string written(const DesignCase& design, const app::ZelkOptions& options) {
+std::string written(const DesignCase& design, const base::ZelkOptions& options) {
     std::ostringstream out;
     out << files::VersionLine() << '\n';
     CZelkParserV3().Write(out, design, options);
@@ -26,11 +26,11 @@ std::string written(const DesignCase& design, const app::ZelkOptions& options) {
 
 struct Read {
     DesignCase design;
-    app::ZelkOptions options;
+    base::ZelkOptions options;
 };
 
 // Reads a file's text the way Open does: the options passed in are the stored ones.
-Read read(const std::string& text, const app::ZelkOptions& stored = app::ZelkOptions()) {
+Read read(const std::string& text, const base::ZelkOptions& stored = base::ZelkOptions()) {
     Read result;
     result.options = stored;
     std::istringstream in(text);
@@ -43,7 +43,7 @@ Read read(const std::string& text, const app::ZelkOptions& stored = app::ZelkOpt
 // The problem of a file the parser refuses; none when it reads.
 std::optional<files::KeyedFileProblem> problemOf(const std::string& text) {
     DesignCase design;
-    app::ZelkOptions options;
+    base::ZelkOptions options;
     std::istringstream in(text);
     CZelkParserV3 parser;
     const bool read = parser.Parse(in, design, options);
@@ -53,7 +53,7 @@ std::optional<files::KeyedFileProblem> problemOf(const std::string& text) {
 
 TEST(ZelkParserV3, EveryFieldSurvivesWriteAndRead) {
     const DesignCase design = files_test::unusualDesign();
-    const app::ZelkOptions options = files_test::unusualOptions();
+    const base::ZelkOptions options = files_test::unusualOptions();
     const Read back = read(written(design, options));
     files_test::expectSameDesign(back.design, design);
     EXPECT_EQ(back.options, options);
@@ -62,7 +62,7 @@ TEST(ZelkParserV3, EveryFieldSurvivesWriteAndRead) {
 TEST(ZelkParserV3, WritesTheKeysInOrderWithTheirKinds) {
     DesignCase design;
     design.m_tubingAnchorCatcherState = {1.5, 2.0};
-    const std::string text = written(design, app::ZelkOptions());
+    const std::string text = written(design, base::ZelkOptions());
     std::istringstream in(text);
     std::string line;
     std::vector<std::string> lines;
@@ -87,7 +87,7 @@ TEST(ZelkParserV3, WritesTheKeysInOrderWithTheirKinds) {
 }
 
 TEST(ZelkParserV3, MissingKeysTakeDefaultsAndTheRestIsRead) {
-    app::ZelkOptions stored = files_test::unusualOptions();
+    base::ZelkOptions stored = files_test::unusualOptions();
     const Read r = read("Version:Zelk3.1.0.0\nTitle:Old\nPumpDepth:6000\nRodGrade:K\n", stored);
     DesignCase expected;
     expected.m_version = "3.1.0.0";
@@ -241,7 +241,7 @@ TEST(ZelkParserV3, AByteOrderMarkIsNoPartOfTheVersion) {
 TEST(ZelkParserV3, MissingNumberKeysAreListed) {
     std::istringstream in("Version:Zelk3.1.0.0\nPumpDepth:4000\nSurfaceStrokeLength:\n");
     DesignCase design;
-    app::ZelkOptions options;
+    base::ZelkOptions options;
     CZelkParserV3 parser;
     ASSERT_TRUE(parser.Parse(in, design, options));
     const std::vector<std::string>& missing = parser.MissingKeys();
@@ -274,7 +274,7 @@ TEST(ZelkParserV3, TextsKeepBlanksAndReadBothCodePages) {
 TEST(ZelkParserV3, ATitleWithALineBreakStaysOnItsLine) {
     DesignCase design;
     design.m_title = "two\nPumpDepth:1";
-    const Read r = read(written(design, app::ZelkOptions()));
+    const Read r = read(written(design, base::ZelkOptions()));
     EXPECT_EQ(r.design.m_title, "two PumpDepth:1");
     EXPECT_EQ(r.design.m_pumpDepth, 5000.0);
 }
@@ -322,7 +322,7 @@ TEST(ZelkParserV3, TwoHundredAnchorDepthsSurvive) {
     for (int i = 0; i < 231; ++i) {
         design.m_tubingAnchorCatcherState.push_back(i * 25.5);
     }
-    EXPECT_EQ(read(written(design, app::ZelkOptions())).design.m_tubingAnchorCatcherState,
+    EXPECT_EQ(read(written(design, base::ZelkOptions())).design.m_tubingAnchorCatcherState,
               design.m_tubingAnchorCatcherState);
 }
 

@@ -1,4 +1,4 @@
-#include "app/language.h"
+#include "base/language.h"
 #include "report/diagnostic_report_content.h"
 #include "report/diagnostic_report_mgr.h"
 #include "tests/report/text_lines.h"
@@ -113,14 +113,14 @@ TEST(DiagnosticContent, UnknownValuesAndNoWarnings) {
 }
 
 TEST(DiagnosticContent, SpanishTexts) {
-    app::setCurrentLanguage(app::kSpanish);
+    base::setCurrentLanguage(base::kSpanish);
     const DiagnosticReportContent c =
         MakeDiagnosticReportContent(SampleResult(), "x.dyn", {}, 86.0);
     diagnostic::DiagnosticError error(diagnostic::DiagnosticError::kTooFewPoints, "", 12.0);
     const std::string errorText = DiagnosticErrorText(error);
     CDiagnosticReportMgr mgr;
     mgr.Build();
-    app::setCurrentLanguage(app::kEnglish);
+    base::setCurrentLanguage(base::kEnglish);
     EXPECT_EQ(Lines(c.valueLabels)[7], "Llenado de la Bomba");
     EXPECT_EQ(c.viewerTitle, "Informe de Diagnóstico Zelk");
     EXPECT_EQ(errorText, "La carta tiene 12 puntos; un diagnóstico necesita al menos 20.");
@@ -149,8 +149,8 @@ TEST(DiagnosticReportMgr, LaysOutOnePage) {
 
 // Every warning and every refusal has a text in both languages.
 TEST(DiagnosticContent, EveryWarningAndErrorHasAText) {
-    for (const auto language : {app::kEnglish, app::kSpanish}) {
-        app::setCurrentLanguage(language);
+    for (const auto language : {base::kEnglish, base::kSpanish}) {
+        base::setCurrentLanguage(language);
         for (int w = 1; w <= 8; ++w) {
             EXPECT_FALSE(
                 DiagnosticWarningText(static_cast<diagnostic::DiagnosticWarning>(w)).empty());
@@ -161,7 +161,7 @@ TEST(DiagnosticContent, EveryWarningAndErrorHasAText) {
             EXPECT_NE(DiagnosticErrorText(error), "english") << code;
         }
     }
-    app::setCurrentLanguage(app::kEnglish);
+    base::setCurrentLanguage(base::kEnglish);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "report/report_mgr.h"
 
-#include "app/language.h"
+#include "base/language.h"
 #include "plot/recording_graphics.h"
 #include "report/anchored_tubing_report_mgr.h"
 #include "report/dyn_compare_report_mgr.h"
@@ -119,10 +119,10 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SuckerRodShiftTest, ::testing::Values(
 // clang-format on
 
 TEST(SuckerRodReportMgrTest, SpanishCaptionsComeFromTheStringTable) {
-    app::setCurrentLanguage(app::kSpanish);
+    base::setCurrentLanguage(base::kSpanish);
     CSuckerRodReportMgr mgr;
     mgr.Build();
-    app::setCurrentLanguage(app::kEnglish);
+    base::setCurrentLanguage(base::kEnglish);
     const CPage& page = *mgr.GetReport().PageAt(0);
     EXPECT_EQ(page.FindItem("Results")->GetText(), "Resultados");
     EXPECT_EQ(page.FindItem("Plots")->GetText(), "Diagramas");

@@ -1,13 +1,13 @@
 #include "report/result_warnings.h"
 
-#include "app/language.h"
+#include "base/language.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(ResultWarnings, OnlyForWhatApplies) {
-    app::setCurrentLanguage(app::kEnglish);
+    base::setCurrentLanguage(base::kEnglish);
     ZelkEngine::CalculationCase c;
     c.Results.PumpDisplacement = 10.0;
     c.Results.FiberglassMinLoad = -5.0;
@@ -23,10 +23,10 @@ TEST(ResultWarnings, OnlyForWhatApplies) {
               "Fiberglass load is negative. The rod string will likely fail.\n");
     c.Results.FiberglassMinLoad = 0.0;  // zero is not negative
     EXPECT_EQ(report::ResultWarnings(c).size(), 1u);
-    app::setCurrentLanguage(app::kSpanish);
+    base::setCurrentLanguage(base::kSpanish);
     EXPECT_EQ(report::ResultWarningText(both[0]),
               "El caudal de la bomba es negativo. La bomba no está desplazando fluido.");
-    app::setCurrentLanguage(app::kEnglish);
+    base::setCurrentLanguage(base::kEnglish);
 }
 
 }  // namespace

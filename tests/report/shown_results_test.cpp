@@ -1,7 +1,7 @@
 #include "report/shown_results.h"
 
-#include "app/language.h"
-#include "app/text_format.h"
+#include "base/language.h"
+#include "base/text_format.h"
 
 #include <limits>
 
@@ -13,11 +13,11 @@ namespace {
 const double kNan = std::numeric_limits<double>::quiet_NaN();
 
 TEST(ShownResults, PrecisionFollowsTheSizeOfTheValue) {
-    EXPECT_EQ(app::formatText(RateFormat(9.87), {9.87}), "9.87");
-    EXPECT_EQ(app::formatText(RateFormat(10.0), {10.0}), "10.0");
-    EXPECT_EQ(app::formatText(RateFormat(-25.0), {-25.0}), "-25.00");
-    EXPECT_EQ(app::formatText(PowerFormat(0.95), {0.95}), "0.950");
-    EXPECT_EQ(app::formatText(PowerFormat(1.0), {1.0}), "1.00");
+    EXPECT_EQ(base::formatText(RateFormat(9.87), {9.87}), "9.87");
+    EXPECT_EQ(base::formatText(RateFormat(10.0), {10.0}), "10.0");
+    EXPECT_EQ(base::formatText(RateFormat(-25.0), {-25.0}), "-25.00");
+    EXPECT_EQ(base::formatText(PowerFormat(0.95), {0.95}), "0.950");
+    EXPECT_EQ(base::formatText(PowerFormat(1.0), {1.0}), "1.00");
 }
 
 TEST(ShownResults, RodTaperAndUnitRating) {
@@ -31,12 +31,12 @@ TEST(ShownResults, RodTaperAndUnitRating) {
 }
 
 TEST(ShownResults, RateLabelsInBothLanguages) {
-    app::setCurrentLanguage(app::kEnglish);
+    base::setCurrentLanguage(base::kEnglish);
     EXPECT_EQ(DisplacementLabel(), "Rate (100% pump volumetric eff.)");
     EXPECT_EQ(ProductionLabel(85.0), "Rate (85% pump volumetric eff.)");
-    app::setCurrentLanguage(app::kSpanish);
+    base::setCurrentLanguage(base::kSpanish);
     EXPECT_EQ(ProductionLabel(85.0), "Caudal (85% eficiencia vol. bomba)");
-    app::setCurrentLanguage(app::kEnglish);
+    base::setCurrentLanguage(base::kEnglish);
 }
 
 TEST(ShownResults, RedHighlighting) {

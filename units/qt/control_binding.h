@@ -19,11 +19,4 @@ void UnregisterBinding(DependentControl* control);
 /// Whether a commit may start (no other validation running).
 bool IsValidating();
 
-inline QString ToQString(const std::string& text) {
-    return QString::fromStdString(text);
-}
-inline std::string ToStdString(const QString& text) {
-    return text.toStdString();
-}
-
 }  // namespace units

@@ -1,5 +1,6 @@
 #include "units/qt/ex_combo.h"
 
+#include "base/qt/qt_text.h"
 #include "units/control_manager.h"
 #include "units/data_manager.h"
 #include "units/data_object.h"
@@ -71,13 +72,13 @@ bool CExCombo::refreshFromData() {
         const int count = m_list->GetCount(0);
         for (int i = 0; i < count; ++i) {
             if (m_list->HasValue(Cell(i, 0))) {
-                addItem(ToQString(m_list->GetText(Cell(i, 0), kTextValue)), i);
+                addItem(base::toQString(m_list->GetText(Cell(i, 0), kTextValue)), i);
             }
         }
     }
     const std::string bound = m_object != nullptr ? m_object->GetText(m_cell, kTextValue) : "";
     if (isEditable()) {
-        setEditText(ToQString(bound));
+        setEditText(base::toQString(bound));
         return true;
     }
     QString wanted;
@@ -85,7 +86,7 @@ bool CExCombo::refreshFromData() {
         const int count = m_list->GetCount(0);
         for (int i = 0; i < count; ++i) {
             if (m_list->GetText(Cell(i, 0), kTextValue) == bound) {
-                wanted = ToQString(m_list->GetText(Cell(i, 0), kTextValue));
+                wanted = base::toQString(m_list->GetText(Cell(i, 0), kTextValue));
                 break;
             }
         }
@@ -106,12 +107,12 @@ bool CExCombo::refreshFromData() {
 
 std::string CExCombo::PendingText(bool fromSelection) const {
     const QString shown = fromSelection ? itemText(currentIndex()) : currentText();
-    const std::string text = TrimBlanks(ToStdString(shown));
+    const std::string text = TrimBlanks(base::fromQString(shown));
     if (isEditable()) {
         return text;
     }
     for (int item = 0; item < count(); ++item) {
-        if (ToStdString(itemText(item)) == text) {
+        if (base::fromQString(itemText(item)) == text) {
             const int index = itemData(item).toInt();
             return m_list != nullptr ? m_list->GetText(Cell(index, 0), kTextValue) : text;
         }
@@ -143,7 +144,7 @@ bool CExCombo::Commit(bool fromSelection) {
         // reads "6,250", as it would from a file); a chosen list item already is.
         if (isEditable()) {
             const QSignalBlocker blocker(this);
-            setEditText(ToQString(m_object->GetText(m_cell, kTextValue)));
+            setEditText(base::toQString(m_object->GetText(m_cell, kTextValue)));
         }
     }
     return true;

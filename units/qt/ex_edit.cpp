@@ -1,5 +1,6 @@
 #include "units/qt/ex_edit.h"
 
+#include "base/qt/qt_text.h"
 #include "units/control_manager.h"
 #include "units/data_object.h"
 #include "units/dcl_manager.h"
@@ -36,7 +37,8 @@ void CExEdit::SetBorder(bool on) {
 }
 
 bool CExEdit::refreshFromData() {
-    setText(m_object != nullptr ? ToQString(m_object->GetText(m_cell, kTextValue)) : QString());
+    setText(m_object != nullptr ? base::toQString(m_object->GetText(m_cell, kTextValue))
+                                : QString());
     return true;
 }
 
@@ -44,7 +46,8 @@ bool CExEdit::hasPendingEdit() const {
     if (m_object == nullptr) {
         return false;
     }
-    return TrimBlanks(ToStdString(text())) != TrimBlanks(m_object->GetText(m_cell, kTextValue));
+    return TrimBlanks(base::fromQString(text())) !=
+           TrimBlanks(m_object->GetText(m_cell, kTextValue));
 }
 
 bool CExEdit::commitEdit(bool showMessages, bool beep) {
@@ -52,7 +55,7 @@ bool CExEdit::commitEdit(bool showMessages, bool beep) {
     if (m_object == nullptr || !isEnabled() || manager == nullptr || manager->IsValidating()) {
         return true;
     }
-    const std::string typed = TrimBlanks(ToStdString(text()));
+    const std::string typed = TrimBlanks(base::fromQString(text()));
     ValidatingScope validating(*manager);
     if (!m_object->Validate(typed, showMessages, beep)) {
         setFocus(Qt::OtherFocusReason);

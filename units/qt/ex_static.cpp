@@ -1,5 +1,6 @@
 #include "units/qt/ex_static.h"
 
+#include "base/qt/qt_text.h"
 #include "units/data_object.h"
 #include "units/qt/control_binding.h"
 
@@ -33,7 +34,8 @@ void CExStatic::SetBackgroundColor(const QColor& color) {
 }
 
 bool CExStatic::refreshFromData() {
-    setText(m_object != nullptr ? ToQString(m_object->GetText(m_cell, kTextValue)) : QString());
+    setText(m_object != nullptr ? base::toQString(m_object->GetText(m_cell, kTextValue))
+                                : QString());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "units/qt/units_ctrl.h"
 
+#include "base/qt/qt_text.h"
 #include "units/category_table.h"
 #include "units/control_manager.h"
 #include "units/data_object.h"
@@ -60,7 +61,8 @@ void CUnitsCtrl::Bind(CDataObject* object, const QObject* owner) {
 }
 
 bool CUnitsCtrl::refreshFromData() {
-    m_text = m_object != nullptr ? ToQString(m_object->GetText(Cell(), kTextUnit)) : QString();
+    m_text =
+        m_object != nullptr ? base::toQString(m_object->GetText(Cell(), kTextUnit)) : QString();
     updateGeometry();
     update();
     return true;
@@ -187,7 +189,7 @@ QMenu* CUnitsCtrl::BuildMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
     for (std::size_t i = 0; i < m_menuKeys.size(); ++i) {
         const CUnits* unit = manager->FindUnit(m_menuKeys[i]);
-        QAction* action = menu->addAction(ToQString(unit->GetSymbol()));
+        QAction* action = menu->addAction(base::toQString(unit->GetSymbol()));
         action->setData(static_cast<int>(i + 1));
         action->setCheckable(true);
         action->setChecked(unit->GetSymbol() == current);

@@ -1,13 +1,13 @@
 #include "app/qt/data_units_configuration_dlg.h"
 
-#include "app/language.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/main_menu.h"
-#include "app/qt/message_service.h"
 #include "app/qt/settings_dlg.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/language.h"
+#include "base/qt/message_service.h"
 #include "tests/app/qt/qstring_printer.h"
 #include "units/dcl_manager.h"
 #include "units/preferences_store.h"
@@ -56,8 +56,8 @@ void chooseUnit(units::CUnitsCtrl* control, const std::string& unitKey) {
 class DataUnitsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::applyUiLanguage(app::kEnglish);
-        app::MessageService::clearRecorded();
+        app::applyUiLanguage(base::kEnglish);
+        base::MessageService::clearRecorded();
     }
     void TearDown() override {
         m_window.reset();
@@ -204,7 +204,7 @@ TEST_F(DataUnitsTest, SpanishTexts) {
     // Run on its own, no window has started the unit catalogue yet.
     units::StartUnitsLibrary("OILFIELD");
     ASSERT_NE(units::UnitsManager(), nullptr);
-    app::applyUiLanguage(app::kSpanish);
+    app::applyUiLanguage(base::kSpanish);
     units::CUnitsSaver saver;
     app::CDataUnitsConfigurationDlg d(units::kUnitSystemUserDefined, saver, *units::UnitsManager(),
                                       m_store);
@@ -212,7 +212,7 @@ TEST_F(DataUnitsTest, SpanishTexts) {
     EXPECT_TRUE(d.userDefinedUnits()->isChecked());
     EXPECT_EQ(d.saveButton()->text(), QStringLiteral("Guardar"));
     EXPECT_EQ(d.cancelButton()->text(), QStringLiteral("Cancelar"));
-    app::applyUiLanguage(app::kEnglish);
+    app::applyUiLanguage(base::kEnglish);
 }
 
 // Writes the pictures of both dialogs when ZELK_SCREENSHOT_DIR names a folder.
@@ -222,7 +222,7 @@ TEST_F(DataUnitsTest, Screenshots) {
         GTEST_SKIP() << "ZELK_SCREENSHOT_DIR not set";
     }
     window();
-    app::ZelkOptions options;
+    base::ZelkOptions options;
     app::CSettingsDlg settings(options, m_store);
     settings.show();
     settings.adjustSize();

@@ -1,13 +1,13 @@
-#include "app/language.h"
 #include "app/qt/about_dlg.h"
 #include "app/qt/calculate_button.h"
 #include "app/qt/help_launcher.h"
 #include "app/qt/language_change_dlg.h"
-#include "app/qt/message_service.h"
 #include "app/qt/picture_panel.h"
 #include "app/qt/self_test.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_app.h"
+#include "base/language.h"
+#include "base/qt/message_service.h"
 #include "tests/app/qt/qstring_printer.h"
 
 #include <QComboBox>
@@ -28,10 +28,10 @@ namespace {
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::applyUiLanguage(app::kEnglish);
+        app::applyUiLanguage(base::kEnglish);
         app::CLanguageChangeDlg::resetChoice();
     }
-    void TearDown() override { app::applyUiLanguage(app::kEnglish); }
+    void TearDown() override { app::applyUiLanguage(base::kEnglish); }
 };
 
 // Runs `step` on the dialog once its modal loop is running.
@@ -42,7 +42,7 @@ int runModal(Dialog& dialog, Step step) {
 }
 
 TEST_F(DialogTest, LanguageDialogStartsAtTheLanguageInForceThenAtTheLastChoice) {
-    app::applyUiLanguage(app::kSpanish);
+    app::applyUiLanguage(base::kSpanish);
     {
         app::CLanguageChangeDlg dialog;
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Idioma de Zelk"));
@@ -53,7 +53,7 @@ TEST_F(DialogTest, LanguageDialogStartsAtTheLanguageInForceThenAtTheLastChoice) 
             QTest::keyClick(&d, Qt::Key_Return);  // Enter anywhere takes the choice
         });
     }
-    EXPECT_EQ(app::CLanguageChangeDlg::chosenLanguage(), app::kEnglish);
+    EXPECT_EQ(app::CLanguageChangeDlg::chosenLanguage(), base::kEnglish);
     {
         app::CLanguageChangeDlg dialog;
         EXPECT_EQ(dialog.languageList()->currentIndex(), 0);
@@ -63,7 +63,7 @@ TEST_F(DialogTest, LanguageDialogStartsAtTheLanguageInForceThenAtTheLastChoice) 
             d.reject();
         });
     }
-    EXPECT_EQ(app::CLanguageChangeDlg::chosenLanguage(), app::kEnglish);
+    EXPECT_EQ(app::CLanguageChangeDlg::chosenLanguage(), base::kEnglish);
 }
 
 TEST_F(DialogTest, AboutBoxShowsVersionAndYearAndHidesTheUpdateLines) {
@@ -87,12 +87,12 @@ TEST_F(DialogTest, AboutBoxShowsVersionAndYearAndHidesTheUpdateLines) {
 }
 
 TEST_F(DialogTest, AboutBoxInSpanish) {
-    app::applyUiLanguage(app::kSpanish);
+    app::applyUiLanguage(base::kSpanish);
     app::CAboutDlg about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("Acerca de Zelk"));
     EXPECT_EQ(about.versionLine()->text(), QStringLiteral("Zelk, versión 3.1.0.0"));
     EXPECT_TRUE(app::isQtSpanishCatalogueLoaded());
-    app::applyUiLanguage(app::kEnglish);
+    app::applyUiLanguage(base::kEnglish);
     EXPECT_FALSE(app::isQtSpanishCatalogueLoaded());
 }
 
@@ -102,7 +102,7 @@ TEST_F(DialogTest, HelpWritesTheGuideOfTheLanguageAndOpensIt) {
         opened = url;
         return true;
     });
-    for (int language : {app::kEnglish, app::kSpanish}) {
+    for (int language : {base::kEnglish, base::kSpanish}) {
         SCOPED_TRACE(language);
         app::applyUiLanguage(language);
         const QString path = app::HelpLauncher::open();
@@ -110,8 +110,8 @@ TEST_F(DialogTest, HelpWritesTheGuideOfTheLanguageAndOpensIt) {
         QFile guide(path);
         ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(guide.readAll());
-        EXPECT_TRUE(text.contains(language == app::kSpanish ? QStringLiteral("Guía del usuario")
-                                                            : QStringLiteral("Zelk User Guide")));
+        EXPECT_TRUE(text.contains(language == base::kSpanish ? QStringLiteral("Guía del usuario")
+                                                             : QStringLiteral("Zelk User Guide")));
     }
     app::HelpLauncher::setOpener({});
 }
@@ -143,13 +143,13 @@ TEST_F(DialogTest, HelpNeverWritesThroughALinkInTheTemporaryFolder) {
 }
 
 TEST_F(DialogTest, MessageServiceRecordsInsteadOfBlocking) {
-    app::MessageService::clearRecorded();
-    app::MessageService::show(nullptr, QStringLiteral("text"), QString(),
-                              app::MessageService::Icon::Warning);
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    EXPECT_EQ(app::MessageService::recorded()[0].caption, QStringLiteral("Zelk"));
-    EXPECT_EQ(app::MessageService::recorded()[0].icon, app::MessageService::Icon::Warning);
-    app::MessageService::clearRecorded();
+    base::MessageService::clearRecorded();
+    base::MessageService::show(nullptr, QStringLiteral("text"), QString(),
+                               base::MessageService::Icon::Warning);
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(base::MessageService::recorded()[0].caption, QStringLiteral("Zelk"));
+    EXPECT_EQ(base::MessageService::recorded()[0].icon, base::MessageService::Icon::Warning);
+    base::MessageService::clearRecorded();
 }
 
 TEST_F(DialogTest, EveryPictureExistsInBothLanguages) {
@@ -159,7 +159,7 @@ TEST_F(DialogTest, EveryPictureExistsInBothLanguages) {
         EXPECT_EQ(app::PicturePanel::pictureForCounter(counter), expected[counter]);
     }
     for (int picture = 0; picture < 4; ++picture) {
-        for (int language : {app::kEnglish, app::kSpanish}) {
+        for (int language : {base::kEnglish, base::kSpanish}) {
             SCOPED_TRACE(app::PicturePanel::picturePath(picture, language).toStdString());
             EXPECT_FALSE(QPixmap(app::PicturePanel::picturePath(picture, language)).isNull());
         }
@@ -237,9 +237,9 @@ TEST(CommandLine, OptionsAndTheFileToOpen) {
 }
 
 TEST(SelfTest, FindsWhatTheProgramNeedsAndKeepsTheLanguage) {
-    app::applyUiLanguage(app::kEnglish);
+    app::applyUiLanguage(base::kEnglish);
     const std::vector<app::SelfTestItem> items = app::runSelfTest();
-    EXPECT_EQ(app::currentLanguage(), app::kEnglish);
+    EXPECT_EQ(base::currentLanguage(), base::kEnglish);
     EXPECT_FALSE(app::isQtSpanishCatalogueLoaded());
     ASSERT_EQ(items.size(), 6u);
     EXPECT_TRUE(app::selfTestPassed(items)) << app::selfTestReport(items).toStdString();

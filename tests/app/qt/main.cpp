@@ -1,6 +1,5 @@
-#include "app/qt/message_service.h"
 #include "app/qt/zelk_app.h"
-#include "calculators/qt/calculator_message_box.h"
+#include "base/qt/message_service.h"
 
 #include <clocale>
 
@@ -16,8 +15,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
     app::initResources();
     // No test may block on a message box.
-    app::MessageService::startRecording();
-    calc::CalculatorMessageBox::StartRecording();
+    base::MessageService::startRecording();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,8 +2,8 @@
 // and says that it is busy, and Cancel leaves the design and the results as they were.
 #include "app/qt/calculation_session.h"
 #include "app/qt/design_input_panel.h"
-#include "app/qt/message_service.h"
-#include "app/zelk_options.h"
+#include "base/qt/message_service.h"
+#include "base/zelk_options.h"
 #include "engine/calculation_driver.h"
 #include "files/design_file.h"
 #include "tests/app/qt/shown_main_window.h"
@@ -36,7 +36,7 @@ TEST_F(BusyWindowTest, ALongCalculateAnswersShowsItIsBusyAndCancelKeepsEverythin
     ZelkEngine::DesignCase design = window.designFromControls();
     ASSERT_TRUE(files::SaveDesignFile(usual.toStdString(), design, window.options()).ok);
     design.m_calculationType = 1;
-    app::ZelkOptions fine = window.options();
+    base::ZelkOptions fine = window.options();
     fine.dxMaximum = 1.0;
     fine.numberOfTimeSteps = 40000;
     ASSERT_TRUE(files::SaveDesignFile(path.toStdString(), design, fine).ok);
@@ -77,7 +77,7 @@ TEST_F(BusyWindowTest, ALongCalculateAnswersShowsItIsBusyAndCancelKeepsEverythin
     EXPECT_GE(ticks, 20);  // about 50 a second while the worker calculated
     EXPECT_LT(afterCancel, 2000);
     EXPECT_EQ(app::CalculationSession::current(), nullptr);
-    EXPECT_TRUE(app::MessageService::recorded().empty());
+    EXPECT_TRUE(base::MessageService::recorded().empty());
 
     // Nothing changed: the design, the inputs and the results on show.
     EXPECT_EQ(window.inputs()->title->text(), titleBefore);
@@ -95,9 +95,8 @@ TEST_F(BusyWindowTest, ALongCalculateAnswersShowsItIsBusyAndCancelKeepsEverythin
     // A short calculation afterwards runs as before, on the window's thread, without a box.
     ASSERT_TRUE(window.openDesignWithoutCalculating(usual));
     bool boxShown = false;
-    QTimer::singleShot(0, [&boxShown] {
-        boxShown = app::CalculationSession::current() != nullptr;
-    });
+    QTimer::singleShot(0,
+                       [&boxShown] { boxShown = app::CalculationSession::current() != nullptr; });
     EXPECT_TRUE(window.calculate());
     EXPECT_FALSE(boxShown);
     EXPECT_EQ(window.lastCalculation().Results.PPRL, shown.Results.PPRL);

@@ -2,9 +2,9 @@
 // for the same design: the window's results and the texts it shows are checked against the
 // numbers of `zelk-cli calculate --json`, run as its own process.
 #include "app/qt/design_input_panel.h"
-#include "app/qt/message_service.h"
 #include "app/qt/results_panel.h"
-#include "app/zelk_options.h"
+#include "base/qt/message_service.h"
+#include "base/zelk_options.h"
 #include "design/case_builder.h"
 #include "files/design_file.h"
 #include "tests/app/qt/qstring_printer.h"
@@ -49,7 +49,7 @@ TEST_F(MainWindowCliTest, TypedDesignShowsWhatTheCommandLineProgramCalculates) {
     retype(in->strokeRate, QStringLiteral("7.5"));
     ASSERT_TRUE(m_window->calculate());
     // No box while typing: "0" on the way to "0.95" is no gravity to warn about.
-    for (const auto& message : app::MessageService::recorded()) {
+    for (const auto& message : base::MessageService::recorded()) {
         ADD_FAILURE() << message.text.toStdString();
     }
 
@@ -112,7 +112,7 @@ TEST_F(MainWindowCliTest, TypedDesignShowsWhatTheCommandLineProgramCalculates) {
 // calculator through five passes, with a linked sinker bar weight and gravity, in target-rate
 // and productivity-index mode.
 TEST_F(MainWindowCliTest, DesignFileWithLinksGivesTheWindowsNumbers) {
-    ZelkEngine::DesignCase d = design::WithOptionDefaults({}, app::ZelkOptions());
+    ZelkEngine::DesignCase d = design::WithOptionDefaults({}, base::ZelkOptions());
     d.m_useFluidSpGravCalculator = true;
     d.m_useSinkerBarCalculator = true;
     d.m_useSlippageCalculator = true;
@@ -124,7 +124,7 @@ TEST_F(MainWindowCliTest, DesignFileWithLinksGivesTheWindowsNumbers) {
     d.m_pumpDepth = 5500.0;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("linked.zlk"));
-    ASSERT_TRUE(files::SaveDesignFile(path.toStdString(), d, app::ZelkOptions()).ok);
+    ASSERT_TRUE(files::SaveDesignFile(path.toStdString(), d, base::ZelkOptions()).ok);
     ASSERT_TRUE(m_window->openDesign(path));
     ASSERT_TRUE(m_window->hasResults());
 

@@ -1,11 +1,11 @@
-#include "app/language.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/main_menu.h"
-#include "app/qt/message_service.h"
 #include "app/qt/results_panel.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/language.h"
+#include "base/qt/message_service.h"
 #include "diagnostic/diagnose.h"
 #include "diagnostic/qt/diagnostic_dlg.h"
 #include "plot/data_area.h"
@@ -50,8 +50,8 @@ double shownValue(const diagnostic::CDiagnosticDlg& dialog, const QString& label
 class DiagnoseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::applyUiLanguage(app::kEnglish);
-        app::MessageService::clearRecorded();
+        app::applyUiLanguage(base::kEnglish);
+        base::MessageService::clearRecorded();
         m_window = std::make_unique<app::CZelkDlg>(m_app);
         m_window->show();
         ASSERT_TRUE(m_window->calculate());
@@ -180,16 +180,16 @@ TEST_F(DiagnoseTest, CancelledStrokeRateAndRefusedCards) {
     m_window->setStrokeRateAsker([](QWidget*, double&) { return false; });
     int dialogs = 0;
     m_window->setDiagnosticDialogRunner([&](diagnostic::CDiagnosticDlg&) { ++dialogs; });
-    app::MessageService::clearRecorded();
+    base::MessageService::clearRecorded();
     EXPECT_FALSE(m_window->diagnoseDynFile());
-    EXPECT_TRUE(app::MessageService::recorded().empty());
+    EXPECT_TRUE(base::MessageService::recorded().empty());
     EXPECT_EQ(dialogs, 0);
 
     // Ten points are too few: the message names the card and the reason.
     ASSERT_TRUE(m_window->overlayDynFile(writePredictedCard(QStringLiteral("short.dyn"), 8, 10)));
     EXPECT_FALSE(m_window->diagnoseDynFile());
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    const QString text = app::MessageService::recorded().front().text;
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+    const QString text = base::MessageService::recorded().front().text;
     EXPECT_TRUE(text.contains(QStringLiteral("short.dyn"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("10 points"))) << text.toStdString();
     EXPECT_EQ(dialogs, 0);
@@ -198,7 +198,7 @@ TEST_F(DiagnoseTest, CancelledStrokeRateAndRefusedCards) {
 }
 
 TEST_F(DiagnoseTest, SpanishTexts) {
-    app::applyUiLanguage(app::kSpanish);
+    app::applyUiLanguage(base::kSpanish);
     m_window->retranslate();
     ASSERT_TRUE(m_window->overlayDynFile(writePredictedCard(QStringLiteral("pozo.dyn"), 8)));
     EXPECT_EQ(m_window->menu()->diagnoseDynFile->text(),
@@ -210,7 +210,7 @@ TEST_F(DiagnoseTest, SpanishTexts) {
         labels = dialog.valueLabels()->text();
     });
     EXPECT_TRUE(m_window->diagnoseDynFile());
-    app::applyUiLanguage(app::kEnglish);
+    app::applyUiLanguage(base::kEnglish);
     EXPECT_EQ(title, QStringLiteral("Análisis de Diagnóstico"));
     EXPECT_TRUE(labels.contains(QStringLiteral("Llenado de la Bomba"))) << labels.toStdString();
 }

@@ -1,11 +1,11 @@
-#include "app/language.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/main_menu.h"
-#include "app/qt/message_service.h"
 #include "app/qt/results_panel.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/language.h"
+#include "base/qt/message_service.h"
 #include "files/qt/dyn_file_compare_dlg.h"
 #include "plot/data_area.h"
 #include "plot/data_area_curve.h"
@@ -70,8 +70,8 @@ void resetLoadUnit() {
 class DynOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::applyUiLanguage(app::kEnglish);
-        app::MessageService::clearRecorded();
+        app::applyUiLanguage(base::kEnglish);
+        base::MessageService::clearRecorded();
         m_window = std::make_unique<app::CZelkDlg>(m_app);
         m_window->show();
     }
@@ -120,7 +120,7 @@ TEST_F(DynOverlayTest, FileOnTheCommandLineOpensAsCardOrDesign) {
     EXPECT_FALSE(third.hasResults());
     EXPECT_FALSE(third.hasOverlay());
     EXPECT_EQ(third.inputs()->title->text(), QStringLiteral("Well on the command line"));
-    EXPECT_TRUE(app::MessageService::recorded().empty());
+    EXPECT_TRUE(base::MessageService::recorded().empty());
 }
 
 TEST_F(DynOverlayTest, OverlayStaysThroughCalculationsAndReplacesItself) {
@@ -172,7 +172,7 @@ TEST_F(DynOverlayTest, OverlayStaysThroughCalculationsAndReplacesItself) {
     ASSERT_NE(overlay(), nullptr);
     EXPECT_EQ(overlay()->GetColor(), 0xFFFF00FFu);
     EXPECT_TRUE(m_window->dynPositions().empty());
-    EXPECT_TRUE(app::MessageService::recorded().empty());
+    EXPECT_TRUE(base::MessageService::recorded().empty());
 }
 
 TEST_F(DynOverlayTest, UnreadableFileIsReportedAndThePreviousOverlayStays) {
@@ -186,12 +186,12 @@ TEST_F(DynOverlayTest, UnreadableFileIsReportedAndThePreviousOverlayStays) {
                           {"/no_points.dyn", "holds no card point"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        app::MessageService::clearRecorded();
+        base::MessageService::clearRecorded();
         m_window->setDynFileChooser(
             [&](QWidget*, const QString&) { return kData + QString::fromLatin1(c.file); });
         m_window->menu()->overlayDynFile->trigger();
-        ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-        const QString text = app::MessageService::recorded().front().text;
+        ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+        const QString text = base::MessageService::recorded().front().text;
         EXPECT_TRUE(text.contains(QString::fromLatin1(c.file).mid(1))) << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromLatin1(c.reason))) << text.toStdString();
         EXPECT_TRUE(m_window->hasOverlay());
@@ -199,10 +199,10 @@ TEST_F(DynOverlayTest, UnreadableFileIsReportedAndThePreviousOverlayStays) {
         EXPECT_EQ(overlayCurves(cards()), 1);
     }
     // Cancelling the dialog changes nothing and says nothing.
-    app::MessageService::clearRecorded();
+    base::MessageService::clearRecorded();
     m_window->setDynFileChooser([](QWidget*, const QString&) { return QString(); });
     m_window->menu()->overlayDynFile->trigger();
-    EXPECT_TRUE(app::MessageService::recorded().empty());
+    EXPECT_TRUE(base::MessageService::recorded().empty());
     EXPECT_EQ(m_window->dynLoads(), before);
 }
 
@@ -275,7 +275,7 @@ files::CardRecord card(double peak, double minimum, double stroke, double power,
 }
 
 TEST(DynFileCompareDlgTest, TableShowsValuesDifferencesAndPercents) {
-    app::applyUiLanguage(app::kEnglish);
+    app::applyUiLanguage(base::kEnglish);
     // The dialog needs the unit catalogue, which no main window has started when this test runs
     // on its own.
     units::StartUnitsLibrary("OILFIELD");

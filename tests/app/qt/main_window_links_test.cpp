@@ -1,17 +1,16 @@
 // The main window's calculator links: values that follow the fluid specific gravity, sinker bar
 // and slippage calculators while their links are on, and the tubing anchor catcher's state.
-#include "app/language.h"
 #include "app/qt/calculate_button.h"
 #include "app/qt/calculation_runner.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/main_menu.h"
-#include "app/qt/message_service.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
-#include "app/text_format.h"
+#include "base/language.h"
+#include "base/qt/message_service.h"
+#include "base/text_format.h"
 #include "calculators/patterson_slippage.h"
-#include "calculators/qt/calculator_message_box.h"
 #include "calculators/qt/tubing_anchor_catcher_dlg.h"
 #include "calculators/sinker_bar_sizing.h"
 #include "design/case_builder.h"
@@ -49,7 +48,7 @@ using ZelkEngine::DesignCase;
 
 // A new design as the window starts it with the built-in options.
 DesignCase newDesign() {
-    return design::WithOptionDefaults(DesignCase(), app::ZelkOptions().RoundedForRun());
+    return design::WithOptionDefaults(DesignCase(), base::ZelkOptions().RoundedForRun());
 }
 
 double number(const QString& text) {
@@ -58,7 +57,7 @@ double number(const QString& text) {
 
 // The pump efficiency text a slippage update writes for the design: the slippage of the pump
 // displacement that one engine run of the design gives.
-std::string slippageEfficiency(const DesignCase& design, const app::ZelkOptions& options) {
+std::string slippageEfficiency(const DesignCase& design, const base::ZelkOptions& options) {
     CalculationCase run = design::BuildCalculationCase(design, options);
     ZelkEngine::Calculate(run);
     return design::PumpEfficiencyText(
@@ -77,8 +76,8 @@ double sinkerBarWeight(const DesignCase& design, double gravity) {
 class MainWindowLinksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::applyUiLanguage(app::kEnglish);
-        app::MessageService::clearRecorded();
+        app::applyUiLanguage(base::kEnglish);
+        base::MessageService::clearRecorded();
         ASSERT_TRUE(m_dir.isValid());
     }
     void TearDown() override {
@@ -97,13 +96,13 @@ protected:
     // Writes the design as a file; the links come into the window only through a file or the
     // calculators' dialogs.
     void write(const DesignCase& design) {
-        ASSERT_TRUE(files::SaveDesignFile(path().toStdString(), design, app::ZelkOptions()).ok);
+        ASSERT_TRUE(files::SaveDesignFile(path().toStdString(), design, base::ZelkOptions()).ok);
     }
     // File > Open of the design, which calculates.
     void open(const DesignCase& design) {
         write(design);
         ASSERT_TRUE(window().openDesign(path()));
-        app::MessageService::clearRecorded();
+        base::MessageService::clearRecorded();
     }
     // Opens the Tubing Anchor Catcher tool, lets `use` work in it and closes it.
     void useTubingAnchorTool(const std::function<void(calc::CTubingAnchorCatcherDlg&)>& use) {
@@ -121,8 +120,8 @@ protected:
         ASSERT_TRUE(wasOpened);
     }
     QString pumpEfficiency() { return in()->pumpEfficiency->text(); }
-    const std::vector<app::MessageService::Message>& messages() {
-        return app::MessageService::recorded();
+    const std::vector<base::MessageService::Message>& messages() {
+        return base::MessageService::recorded();
     }
 
     QTemporaryDir m_dir;
@@ -258,13 +257,13 @@ TEST_F(MainWindowLinksTest, GravityAboveTwoWarnsOnceAndStillSizesTheSinkerBar) {
     EXPECT_EQ(messages()[0].text,
               QStringLiteral("Can't Perfom Sinker Bar recalculation:\nFluid Specific Gravity must "
                              "be a number between 0.000 and 2.000 Sp.Gr.H2O, inclusive.\n"));
-    EXPECT_EQ(messages()[0].icon, app::MessageService::Icon::None);
+    EXPECT_EQ(messages()[0].icon, base::MessageService::Icon::None);
     EXPECT_DOUBLE_EQ(window().design().m_sinkerBarWeight, sinkerBarWeight(d, 2.5));
     EXPECT_TRUE(in()->sinkerBarLink->isOn());
 
     // "0" on the way to "0.95" is outside (0, 2] too, but has nothing left to say once "0.95"
     // stands in the field.
-    app::MessageService::clearRecorded();
+    base::MessageService::clearRecorded();
     retype(in()->fluidSpecificGravity, QStringLiteral("0.95"));
     in()->fluidSpecificGravity->clearFocus();
     EXPECT_TRUE(messages().empty());
@@ -306,7 +305,7 @@ TEST_F(MainWindowLinksTest, LeavingTheStrokeRateFollowsTheSlippageOrSaysWhyNot) 
             ASSERT_EQ(messages().size(), 1u);
             EXPECT_EQ(messages()[0].text, QStringLiteral("Stroke Rate (SPM) must be a number "
                                                          "greater than 0.000 SPM."));
-            EXPECT_EQ(messages()[0].icon, app::MessageService::Icon::None);
+            EXPECT_EQ(messages()[0].icon, base::MessageService::Icon::None);
             EXPECT_EQ(pumpEfficiency(), efficiencyAfterOpen);
         } else {
             EXPECT_TRUE(messages().empty());
@@ -315,7 +314,7 @@ TEST_F(MainWindowLinksTest, LeavingTheStrokeRateFollowsTheSlippageOrSaysWhyNot) 
                       row.isLinked ? slippageEfficiency(now, window().options()) : "95");
         }
         // Leaving without a change asks again: the check is on leaving, not on changing.
-        app::MessageService::clearRecorded();
+        base::MessageService::clearRecorded();
         in()->strokeRate->setFocus();
         in()->dampingFactor->setFocus();
         EXPECT_EQ(messages().size(), row.isRefused ? 1u : 0u);
@@ -387,7 +386,7 @@ TEST_P(FivePassesTest, ReachWhatPassesByHandGive) {
     write(d);
     ASSERT_TRUE(window().openDesignWithoutCalculating(path()));
     const DesignCase start = window().designFromControls();
-    const app::ZelkOptions options = window().options();
+    const base::ZelkOptions options = window().options();
     int runs = 0;
     app::setCalculationRunner([&runs](CalculationCase& c) {
         ++runs;
@@ -405,7 +404,7 @@ TEST_P(FivePassesTest, ReachWhatPassesByHandGive) {
         CalculationCase c = design::BuildCalculationCase(byHand, options);
         ZelkEngine::Calculate(c);
         if (mode.isTargetRate) {
-            byHand.m_strokeRate = std::stod(app::formatText("%.2f", {c.Inputs.StrokeRate}));
+            byHand.m_strokeRate = std::stod(base::formatText("%.2f", {c.Inputs.StrokeRate}));
         } else {
             byHand.m_targetRate = c.Results.ProductionRate;
         }
@@ -421,7 +420,7 @@ TEST_P(FivePassesTest, ReachWhatPassesByHandGive) {
     EXPECT_EQ(shown.Inputs.StrokeRate, last.Inputs.StrokeRate);
     EXPECT_EQ(shown.Results.ProductionRate, last.Results.ProductionRate);
     EXPECT_EQ(in()->strokeRate->text().toStdString(),
-              app::formatText(mode.isTargetRate ? "%.2f" : "%g", {byHand.m_strokeRate}));
+              base::formatText(mode.isTargetRate ? "%.2f" : "%g", {byHand.m_strokeRate}));
     EXPECT_EQ(window().design().m_pumpIntakePressure, byHand.m_pumpIntakePressure);
     // The passes matter: the first one, from the file's stroke rate and intake pressure,
     // computes something else.

@@ -1,16 +1,16 @@
 #include "app/app_preferences.h"
-#include "app/language.h"
 #include "app/qt/calculate_button.h"
 #include "app/qt/calculation_runner.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/language_change_dlg.h"
 #include "app/qt/main_menu.h"
-#include "app/qt/message_service.h"
 #include "app/qt/picture_panel.h"
 #include "app/qt/results_panel.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/language.h"
+#include "base/qt/message_service.h"
 #include "calculators/qt/sinker_bar_calculator_dlg.h"
 #include "design/case_builder.h"
 #include "engine/calculation_driver.h"
@@ -21,6 +21,7 @@
 #include "plot/range.h"
 #include "plot/text_block.h"
 #include "report/qt/reports_dlg.h"
+#include "tests/app/qt/main_window_fixture.h"
 #include "tests/app/qt/qstring_printer.h"
 #include "units/preferences_store.h"
 #include "units/qt/ex_combo.h"
@@ -50,48 +51,15 @@
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        app::applyUiLanguage(app::kEnglish);
-        app::CLanguageChangeDlg::resetChoice();
-        app::MessageService::clearRecorded();
-    }
-    void TearDown() override {
-        m_window.reset();
-        app::setCalculationRunner({});
-        app::applyUiLanguage(app::kEnglish);
-    }
-    app::CZelkDlg& window() {
-        if (!m_window) {
-            m_window = std::make_unique<app::CZelkDlg>(m_app);
-            m_window->show();
-        }
-        return *m_window;
-    }
-    // Chooses a language in Tools > Languages as a user would.
-    void chooseLanguage(int index) {
-        QTimer::singleShot(0, [index] {
-            auto* dialog =
-                qobject_cast<app::CLanguageChangeDlg*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->languageList()->setCurrentIndex(index);
-            QTest::keyClick(dialog, Qt::Key_Return);
-        });
-        window().menu()->languages->trigger();
-    }
-
-    units::MemoryPreferencesStore m_store;
-    app::CZelkApp m_app{m_store};
-    std::unique_ptr<app::CZelkDlg> m_window;
-};
+using main_window_test::CalculateTest;
+using main_window_test::MainWindowTest;
 
 TEST_F(MainWindowTest, StartsInTheStoredLanguageAndStepsThePictureCounter) {
-    app::AppPreferences(m_store).writeLanguage(app::kSpanish);
+    app::AppPreferences(m_store).writeLanguage(base::kSpanish);
     m_store.setInt("AdvertNumber", '3');
     EXPECT_EQ(window().pictureNumber(), 4);
     EXPECT_EQ(window().picturePanel()->counter(), 4);
-    EXPECT_EQ(app::currentLanguage(), app::kSpanish);
+    EXPECT_EQ(base::currentLanguage(), base::kSpanish);
     EXPECT_EQ(window().menu()->fileNew->text(), QStringLiteral("&Nuevo"));
     EXPECT_EQ(window().inputs()->calculate->text(), QStringLiteral("Calcular"));
     window().onFileNew();
@@ -107,7 +75,7 @@ TEST_F(MainWindowTest, LanguageSwitchReloadsEveryTextAndIsStoredOnClose) {
     EXPECT_EQ(window().menu()->printReport->text(), QStringLiteral("&Print Report..."));
     EXPECT_EQ(window().inputs()->fromStrokeRate->text(), QStringLiteral("Stroke Rate"));
     chooseLanguage(1);
-    EXPECT_EQ(app::currentLanguage(), app::kSpanish);
+    EXPECT_EQ(base::currentLanguage(), base::kSpanish);
     EXPECT_EQ(window().menu()->bar()->actions().at(0)->text(), QStringLiteral("&Archivo"));
     EXPECT_EQ(window().menu()->languages->text(), QStringLiteral("&Idiomas"));
     EXPECT_EQ(window().inputs()->fromStrokeRate->text(), QStringLiteral("Velocidad de Bombeo"));
@@ -115,7 +83,7 @@ TEST_F(MainWindowTest, LanguageSwitchReloadsEveryTextAndIsStoredOnClose) {
     // Nothing is stored until the window goes away.
     EXPECT_FALSE(m_store.has("Lang"));
     m_window.reset();
-    EXPECT_EQ(app::AppPreferences(m_store).storedLanguage(), app::kSpanish);
+    EXPECT_EQ(app::AppPreferences(m_store).storedLanguage(), base::kSpanish);
 }
 
 TEST_F(MainWindowTest, ChoosingTheSameLanguageChangesNothingButRefreshesTheMenu) {
@@ -166,36 +134,6 @@ TEST_F(MainWindowTest, RodTypeShowsItsOwnControls) {
     EXPECT_EQ(inputs->rodType(), 1);
 }
 
-// A stand-in for the engine with fixed results, so that these tests look at the window alone.
-void fakeEngine(ZelkEngine::CalculationCase& c) {
-    ZelkEngine::ZelkResults& r = c.Results;
-    r.PumpDisplacement = 9.87;
-    r.ProductionRate = 9.87 * c.Settings.PumpEfficiency / 100.0;
-    r.TaperPercentages = {34.0, 66.0};
-    r.TopRodLoading = 100.0;
-    r.MinGearboxRating = 227.6;
-    r.MinStructureRating = 213.2;
-    r.MotorSize = 0.95;
-    r.PolishedRodPower = 1.0;
-    r.PPRL = 12345.0;
-    r.FiberglassMinLoad = -5.0;
-    r.FiberglassLoading = std::numeric_limits<double>::quiet_NaN();
-    r.PolishedRodPositionCurve = {0.0, 50.0, 100.0};
-    r.PolishedRodLoadCurve = {5000.0, 9000.0, 6000.0};
-    if (c.Inputs.CalcSPMFromTargetRate) {
-        c.Inputs.StrokeRate = 9.126;
-    }
-}
-
-class CalculateTest : public MainWindowTest {
-protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        app::setCalculationRunner(fakeEngine);
-    }
-    QString value(int row) { return window().resultsPanel()->resultRows().at(row).value; }
-};
-
 TEST_F(CalculateTest, ResultsListShowsFormatsAndRedValues) {
     ASSERT_TRUE(window().calculate());
     EXPECT_TRUE(window().hasResults());
@@ -226,7 +164,7 @@ TEST_F(CalculateTest, ResultsListShowsFormatsAndRedValues) {
 TEST_F(CalculateTest, FiberglassAndAirBalancedAddTheirLinesAndWarn) {
     window().inputs()->unitType->setCurrentIndex(3);  // AirBal
     window().inputs()->fiberglassRods->click();
-    app::MessageService::clearRecorded();
+    base::MessageService::clearRecorded();
     ASSERT_TRUE(window().calculate());
     const std::vector<app::ResultRow>& rows = window().resultsPanel()->resultRows();
     ASSERT_EQ(rows.size(), 15u);
@@ -234,8 +172,8 @@ TEST_F(CalculateTest, FiberglassAndAirBalancedAddTheirLinesAndWarn) {
     EXPECT_EQ(rows[14].value, QStringLiteral("0/0"));
     EXPECT_TRUE(rows[14].isRed);
     EXPECT_TRUE(rows[11].isRed);  // negative fiberglass minimum load
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    EXPECT_EQ(app::MessageService::recorded()[0].text,
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(base::MessageService::recorded()[0].text,
               QStringLiteral("Fiberglass load is negative. The rod string will likely fail."));
 }
 
@@ -243,18 +181,18 @@ TEST_F(CalculateTest, PreCalculationCheckListsEveryBadFieldAndCalculatesNothing)
     int runs = 0;
     app::setCalculationRunner([&](ZelkEngine::CalculationCase& c) {
         ++runs;
-        fakeEngine(c);
+        main_window_test::fakeEngine(c);
     });
     window().inputs()->dampingFactor->setText(QStringLiteral("abc"));
     window().inputs()->unitEfficiency->setText(QStringLiteral("120"));
     window().inputs()->pumpDepth->setEditText(QStringLiteral("50"));
-    app::MessageService::clearRecorded();
+    base::MessageService::clearRecorded();
     EXPECT_FALSE(window().calculate());
     EXPECT_EQ(runs, 0);
     EXPECT_FALSE(window().hasResults());
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    const app::MessageService::Message& box = app::MessageService::recorded()[0];
-    EXPECT_EQ(box.icon, app::MessageService::Icon::Warning);
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+    const base::MessageService::Message& box = base::MessageService::recorded()[0];
+    EXPECT_EQ(box.icon, base::MessageService::Icon::Warning);
     EXPECT_EQ(box.text, QStringLiteral("The following are invalid:\n\n"
                                        "Damping Factor: \"abc\" is not a number. Type digits "
                                        "with a decimal point or comma, for example 1250.5, "
@@ -267,12 +205,12 @@ TEST_F(CalculateTest, PreCalculationCheckListsEveryBadFieldAndCalculatesNothing)
 
 TEST_F(CalculateTest, TypedDecimalCommaReachesTheEngineAsMeant) {
     // "0,5" was read as 5 once; it is one half in both languages, in text and unit fields alike.
-    for (int language : {app::kEnglish, app::kSpanish}) {
+    for (int language : {base::kEnglish, base::kSpanish}) {
         SCOPED_TRACE(language);
         app::applyUiLanguage(language);
         ZelkEngine::CalculationCase seen;
         app::setCalculationRunner([&](ZelkEngine::CalculationCase& c) {
-            fakeEngine(c);
+            main_window_test::fakeEngine(c);
             seen = c;
         });
         app::DesignInputPanel* in = window().inputs();
@@ -294,13 +232,13 @@ TEST_F(CalculateTest, EngineErrorShowsTheCodeTextAndKeepsThePreviousResults) {
     app::setCalculationRunner([](ZelkEngine::CalculationCase&) {
         throw ZelkEngine::ZelkCalculatorException(11, "engine words", 250.456, 180.0);
     });
-    app::applyUiLanguage(app::kSpanish);
-    app::MessageService::clearRecorded();
+    app::applyUiLanguage(base::kSpanish);
+    base::MessageService::clearRecorded();
     EXPECT_FALSE(window().calculate());
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    const app::MessageService::Message& box = app::MessageService::recorded()[0];
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+    const base::MessageService::Message& box = base::MessageService::recorded()[0];
     EXPECT_EQ(box.caption, QStringLiteral("Comprobación de Validez"));
-    EXPECT_EQ(box.icon, app::MessageService::Icon::Stop);
+    EXPECT_EQ(box.icon, base::MessageService::Icon::Stop);
     EXPECT_TRUE(box.text.startsWith(QStringLiteral("El caudal calculado de la bomba de 250.46")));
     EXPECT_TRUE(window().hasResults());
     EXPECT_EQ(value(0), before);
@@ -329,12 +267,12 @@ TEST_F(CalculateTest, TargetRateModeWritesTheStrokeRateBack) {
     EXPECT_EQ(window().inputs()->strokeRate->text(), QStringLiteral("9.13"));
     // "<<" can take the target rate below zero; the next check refuses it.
     for (int i = 0; i < 40; ++i) {
-        app::setCalculationRunner(fakeEngine);
+        app::setCalculationRunner(main_window_test::fakeEngine);
         window().onTargetRateStep(-1);
     }
     EXPECT_LT(window().design().m_targetRate, 0.0);
     EXPECT_TRUE(
-        app::MessageService::recorded().back().text.contains(QStringLiteral("Target Rate")));
+        base::MessageService::recorded().back().text.contains(QStringLiteral("Target Rate")));
 }
 
 TEST_F(CalculateTest, RodTypeChangeGreysPrintingUntilTheNextCalculation) {
@@ -369,328 +307,6 @@ TEST_F(CalculateTest, NewHidesResultsAndRestoresTheDefaults) {
     EXPECT_EQ(window().design().m_pumpDepth, 5000.0);
     EXPECT_EQ(window().inputs()->dampingFactor->text(), QStringLiteral("0.10"));
     EXPECT_EQ(window().inputs()->tubingSize->currentIndex(), 29);
-}
-
-TEST_F(CalculateTest, SaveThenOpenRestoresEveryInput) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("well.zlk"));
-    app::DesignInputPanel* in = window().inputs();
-    in->title->setText(QStringLiteral("Well 7"));
-    in->unitType->setCurrentIndex(2);
-    in->pumpDepth->setEditText(QStringLiteral("6500"));
-    in->tubingSize->setCurrentIndex(31);
-    in->anchoredTubing->setChecked(true);
-    in->fiberglassRods->click();
-    in->percentFiberglass->setEditText(QStringLiteral("60"));
-    in->dampingFactor->setText(QStringLiteral("0.15"));
-    in->pressureFromReservoir->click();
-    in->reservoirPressure->setText(QStringLiteral("1500"));
-    in->fromTargetRate->click();
-    in->targetRate->setText(QStringLiteral("250"));
-    const ZelkEngine::DesignCase saved = window().designFromControls();
-    ASSERT_TRUE(window().saveDesign(path));
-
-    window().onFileNew();
-    EXPECT_EQ(in->title->text(), QString());
-    ASSERT_TRUE(window().openDesignWithoutCalculating(path));
-    EXPECT_FALSE(window().hasResults());
-    const ZelkEngine::DesignCase opened = window().designFromControls();
-    EXPECT_EQ(opened.m_title, "Well 7");
-    EXPECT_EQ(opened.m_unitTypeName, "MarkII");
-    EXPECT_EQ(opened.m_pumpDepth, 6500.0);
-    EXPECT_EQ(in->tubingSize->currentIndex(), 31);
-    EXPECT_TRUE(opened.m_anchoredTubing);
-    EXPECT_EQ(opened.m_rodType, 1);
-    EXPECT_EQ(opened.m_fiberglassPercent, 60.0);
-    EXPECT_EQ(opened.m_dampingFactor, 0.15);
-    EXPECT_FALSE(opened.m_pumpIntakePressureEntered);
-    EXPECT_EQ(opened.m_reservoirPressure, 1500.0);
-    EXPECT_EQ(opened.m_calculationType, 1);
-    EXPECT_EQ(opened.m_targetRate, 250.0);
-    EXPECT_EQ(opened.m_tubingOD, saved.m_tubingOD);
-}
-
-TEST_F(CalculateTest, OpenedAndTypedDesignsShowTheSameTexts) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("typed.zlk"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        "Version:Zelk3.1.0.0\r\nPumpDepth:6250.000000\r\nDampingFactor:0.125000\r\n"
-        "UnitEfficiency:92.500000\r\nPumpEfficiency:90.000000\r\n"
-        "StrokeRate:8.333333\r\nTubingPressure:75.250000\r\n");
-    file.close();
-    app::DesignInputPanel* in = window().inputs();
-    ASSERT_TRUE(window().openDesignWithoutCalculating(path));
-    const auto texts = [&] {
-        return QStringList{in->pumpDepth->currentText(), in->dampingFactor->text(),
-                           in->unitEfficiency->text(),   in->pumpEfficiency->text(),
-                           in->strokeRate->text(),       in->tubingPressure->text()};
-    };
-    const QStringList opened = texts();
-    // Six significant digits once cut 8.333333 to 8.33333, a value the file did not hold.
-    EXPECT_EQ(opened, (QStringList{QStringLiteral("6,250"), QStringLiteral("0.125"),
-                                   QStringLiteral("92.5"), QStringLiteral("90"),
-                                   QStringLiteral("8.333333"), QStringLiteral("75.25")}));
-
-    window().onFileNew();
-    in->pumpDepth->setEditText(QStringLiteral("6250"));
-    in->dampingFactor->setText(QStringLiteral("0.125"));
-    in->unitEfficiency->setText(QStringLiteral("92.5"));
-    in->pumpEfficiency->setText(QStringLiteral("90"));
-    in->strokeRate->setText(QStringLiteral("8.333333"));
-    in->tubingPressure->setText(QStringLiteral("75.25"));
-    // Taking the typed values shows them in the fields' own formats.
-    EXPECT_EQ(window().designFromControls().m_strokeRate, 8.333333);
-    EXPECT_EQ(texts(), opened);
-}
-
-TEST_F(CalculateTest, ARefusedDesignFileIsNamedInTheUsersLanguageAndChangesNothing) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("damaged.zlk"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Version:Zelk3.1.0.0\rTitle:damaged\rRodNumber:76.5\r");
-    file.close();
-    window().inputs()->title->setText(QStringLiteral("kept"));
-    app::applyUiLanguage(app::kSpanish);
-    app::MessageService::clearRecorded();
-    EXPECT_FALSE(window().openDesignWithoutCalculating(path));
-    EXPECT_EQ(window().inputs()->title->text(), QStringLiteral("kept"));
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    EXPECT_EQ(app::MessageService::recorded()[0].text,
-              path + QStringLiteral(", línea 3: RodNumber contiene \"76.5\"; debe ser un número "
-                                    "entero de 0 a 2147483647."));
-}
-
-TEST_F(CalculateTest, UnreadableFileIsReportedAndChangesNothing) {
-    window().inputs()->title->setText(QStringLiteral("kept"));
-    app::MessageService::clearRecorded();
-    EXPECT_FALSE(window().openDesignWithoutCalculating(QStringLiteral("/nonexistent/x.zlk")));
-    EXPECT_EQ(window().inputs()->title->text(), QStringLiteral("kept"));
-    EXPECT_EQ(app::MessageService::recorded().size(), 1u);
-    EXPECT_FALSE(window().saveDesign(QStringLiteral("/nonexistent/folder/x.zlk")));
-    ASSERT_EQ(app::MessageService::recorded().size(), 2u);
-    EXPECT_EQ(app::MessageService::recorded()[1].icon, app::MessageService::Icon::Stop);
-}
-
-// Picks a unit in the pop-up menu of an input's unit control, as a click would.
-void chooseUnit(units::CUnitsCtrl* control, const std::string& unitKey) {
-    ASSERT_NE(control, nullptr);
-    const std::vector<std::string> keys = control->MenuKeys();
-    const auto found = std::find(keys.begin(), keys.end(), unitKey);
-    ASSERT_NE(found, keys.end()) << unitKey;
-    control->BuildMenu(nullptr)->deleteLater();
-    control->ChooseMenuItem(static_cast<int>(found - keys.begin()) + 1);
-}
-
-TEST_F(CalculateTest, MetricUnitFromThePopUpUpdatesEveryBoundControl) {
-    ASSERT_TRUE(window().calculate());
-    app::DesignInputPanel* in = window().inputs();
-    const QString feet = in->unitControlFor(in->pumpDepth)->GetText();
-    chooseUnit(in->unitControlFor(in->tubingPressure), "KPA");
-    // Every pressure input follows, the values stay the same in psi inside.
-    for (QWidget* input :
-         {static_cast<QWidget*>(in->casingPressure), static_cast<QWidget*>(in->pumpIntakePressure),
-          static_cast<QWidget*>(in->reservoirPressure)}) {
-        EXPECT_EQ(in->unitControlFor(input)->GetText(), QStringLiteral("kPa"));
-    }
-    EXPECT_EQ(in->unitControlFor(in->pumpDepth)->GetText(), feet);
-    EXPECT_EQ(window().design().m_casingPressure, 45.0);
-    EXPECT_NEAR(in->casingPressure->text().remove(QLatin1Char(',')).toDouble(), 45.0 * 6.894757,
-                0.05);  // shown with its metric format
-    chooseUnit(in->unitControlFor(in->pumpDepth), "M");
-    EXPECT_NEAR(in->pumpDepth->currentText().remove(QLatin1Char(',')).toDouble(), 1524.0, 0.5);
-    EXPECT_EQ(window().design().m_pumpDepth, 5000.0);
-    // Typing in the display unit stores the internal value.
-    in->pumpDepth->setEditText(QStringLiteral("2000"));
-    // The catalogue's metre factor has six significant digits: 0.001 ft over 6500 ft is enough.
-    EXPECT_NEAR(window().designFromControls().m_pumpDepth, 2000.0 / 0.3048, 1e-3);
-    // New shows oilfield units again.
-    window().onFileNew();
-    EXPECT_EQ(in->unitControlFor(in->pumpDepth)->GetText(), feet);
-    EXPECT_EQ(in->unitControlFor(in->casingPressure)->GetText(), QStringLiteral("psi"));
-}
-
-TEST_F(CalculateTest, DesignSavedInMetresOpensWithTheSameDepth) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("metric.zlk"));
-    app::DesignInputPanel* in = window().inputs();
-    chooseUnit(in->unitControlFor(in->pumpDepth), "M");
-    in->pumpDepth->setEditText(QStringLiteral("2000"));
-    ASSERT_TRUE(window().saveDesign(path));
-    window().onFileNew();
-    ASSERT_TRUE(window().openDesign(path));  // File > Open calculates
-    EXPECT_TRUE(window().hasResults());
-    EXPECT_NEAR(window().design().m_pumpDepth, 2000.0 / 0.3048, 1e-3);
-    EXPECT_EQ(in->unitControlFor(in->pumpDepth)->GetText(), QStringLiteral("m"));
-}
-
-TEST_F(CalculateTest, SinkerBarLinkTakesTheCalculatorsWeightUntilTyped) {
-    double recommended = -1.0;
-    QTimer::singleShot(0, [&recommended] {
-        auto* dialog =
-            qobject_cast<calc::CSinkerBarCalculatorDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->UseCalculation();
-        recommended = dialog->GetRecommendedWeight();
-    });
-    window().inputs()->sinkerBarLink->click();
-    EXPECT_TRUE(window().inputs()->sinkerBarLink->isOn());
-    EXPECT_TRUE(window().menu()->sinkerBarWeight->isChecked());
-    EXPECT_GT(recommended, 0.0);
-    EXPECT_EQ(window().design().m_sinkerBarWeight, recommended);
-    QTest::keyClicks(window().inputs()->sinkerBarWeight, QStringLiteral("1"));
-    EXPECT_FALSE(window().inputs()->sinkerBarLink->isOn());
-    EXPECT_FALSE(window().menu()->sinkerBarWeight->isChecked());
-}
-
-TEST_F(CalculateTest, PrintPreviewCalculatesAndShowsTheReport) {
-    bool wasShown = false;
-    QTimer::singleShot(0, [&wasShown] {
-        auto* dialog = qobject_cast<report::CReportsDlg*>(QApplication::activeModalWidget());
-        wasShown = dialog != nullptr;
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            modal->close();
-        }
-    });
-    window().onPrintPreview();
-    EXPECT_TRUE(wasShown);
-    EXPECT_TRUE(window().hasResults());
-}
-
-TEST_F(CalculateTest, SaveOntoAReadOnlyDesignKeepsItAndOffersAnotherName) {
-    QTemporaryDir dir;
-    const QString locked = dir.filePath(QStringLiteral("locked.zlk"));
-    {
-        QFile file(locked);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("previous design");
-    }
-    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    const QString other = dir.filePath(QStringLiteral("other.zlk"));
-    QString suggested;
-    app::CZelkDlg::setSaveFileChooser([&](QWidget*, const QString& offered) {
-        suggested = offered;
-        return other;
-    });
-    window().inputs()->title->setText(QStringLiteral("Well 9"));
-    const auto contents = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-
-    // Declined: nothing is written anywhere.
-    app::MessageService::startRecording(QMessageBox::No);
-    EXPECT_FALSE(window().saveDesign(locked));
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    EXPECT_EQ(app::MessageService::recorded()[0].icon, app::MessageService::Icon::Question);
-    EXPECT_TRUE(app::MessageService::recorded()[0].text.contains(QStringLiteral("locked.zlk")));
-    EXPECT_TRUE(app::MessageService::recorded()[0].text.contains(QStringLiteral("read-only")));
-    EXPECT_FALSE(QFile::exists(other));
-
-    // Accepted: the design goes into the file chosen instead.
-    app::MessageService::startRecording(QMessageBox::Yes);
-    EXPECT_TRUE(window().saveDesign(locked));
-    app::MessageService::startRecording();
-    app::CZelkDlg::setSaveFileChooser({});
-    EXPECT_EQ(suggested, QStringLiteral("Well 9.zlk"));
-    EXPECT_EQ(contents(locked), QByteArrayLiteral("previous design"));
-    EXPECT_TRUE(contents(other).startsWith("Version:Zelk3."));
-    EXPECT_TRUE(contents(other).contains("Title:Well 9"));
-}
-
-TEST_F(CalculateTest, ExportPdfWritesTheReportPageAndReportsAFailure) {
-    ASSERT_TRUE(window().calculate());
-    EXPECT_TRUE(window().menu()->exportPdf->isEnabled());
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("report.pdf"));
-    ASSERT_TRUE(window().exportReportPdf(path));
-    QFile pdf(path);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5) == QByteArrayLiteral("%PDF-"));
-    EXPECT_GT(pdf.size(), 1000);
-
-    app::MessageService::clearRecorded();
-    EXPECT_FALSE(window().exportReportPdf(dir.filePath(QStringLiteral("no/such/folder/r.pdf"))));
-    EXPECT_EQ(app::MessageService::recorded().size(), 1u);
-}
-
-// The report draws the window's own plots with the card plot's position scale on its page; the
-// window's pump velocity plot must keep scaling itself, or a longer stroke draws off its axis.
-TEST_F(MainWindowTest, ReportLeavesTheWindowsPlotsScalingThemselves) {
-    ASSERT_TRUE(window().calculate());
-    plot::CRange* position = window().resultsPanel()->velocityPlot().FindRange("XRange");
-    ASSERT_NE(position, nullptr);
-    ASSERT_EQ(position->AutoScale(), 1);
-    QTemporaryDir dir;
-    ASSERT_TRUE(window().exportReportPdf(dir.filePath(QStringLiteral("report.pdf"))));
-    EXPECT_EQ(position->AutoScale(), 1);
-
-    window().inputs()->strokeLength->setEditText(QStringLiteral("240"));
-    ASSERT_TRUE(window().calculate());
-    const std::vector<double>& pumpPosition = window().lastCalculation().Results.PumpPositionCurve;
-    const double longest = *std::max_element(pumpPosition.begin(), pumpPosition.end());
-    ASSERT_GT(longest, 150.0);
-    QApplication::processEvents();
-    window().grab();  // paints, and so lays out, the plots
-    EXPECT_GE(position->Max(), longest);
-}
-
-// A pump that moves no fluid still shows its results, with the warning beside them (in red
-// below the results list) and in a box; the language follows a change.
-TEST_F(MainWindowTest, NegativePumpRateIsWarnedInTheResults) {
-    app::DesignInputPanel* in = window().inputs();
-    in->pumpDepth->setEditText(QStringLiteral("12000"));
-    in->strokeLength->setEditText(QStringLiteral("48"));
-    in->pumpDiameter->setEditText(QStringLiteral("3.75"));
-    in->tubingSize->setCurrentIndex(47);  // a 3.75 in plunger fits 4.5 in tubing (3.958 in ID)
-    ASSERT_TRUE(window().calculate());
-    ASSERT_LT(window().lastCalculation().Results.PumpDisplacement, 0.0);
-    const QString warning = QStringLiteral("Pump rate is negative. Pump is not moving fluid.");
-    EXPECT_EQ(window().resultsPanel()->warnings(), QStringList{warning});
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    EXPECT_EQ(app::MessageService::recorded()[0].text, warning);
-    ASSERT_EQ(window().resultWarnings().size(), 1u);
-    EXPECT_STREQ(window().resultWarnings()[0].m_key, "NegativePumpRate");
-    chooseLanguage(1);
-    EXPECT_EQ(window().resultsPanel()->warnings(),
-              QStringList{QStringLiteral(
-                  "El caudal de la bomba es negativo. La bomba no está desplazando fluido.")});
-
-    // A design without a warning takes it away.
-    chooseLanguage(0);
-    in->pumpDepth->setEditText(QStringLiteral("5000"));
-    in->strokeLength->setEditText(QStringLiteral("100"));
-    in->pumpDiameter->setEditText(QStringLiteral("1.5"));
-    ASSERT_TRUE(window().calculate());
-    EXPECT_TRUE(window().resultsPanel()->warnings().isEmpty());
-}
-
-TEST_F(MainWindowTest, DefaultDesignGivesWhatTheCommandLineProgramCalculates) {
-    // The command-line program calculates the default design with the built-in options through
-    // the same case builder; the window must hand the engine exactly that design.
-    ASSERT_TRUE(window().calculate());
-    const app::ZelkOptions options = app::ZelkOptions().RoundedForRun();
-    ZelkEngine::CalculationCase expected = design::BuildCalculationCase(
-        design::WithOptionDefaults(ZelkEngine::DesignCase(), options), options);
-    ZelkEngine::Calculate(expected);
-    const ZelkEngine::ZelkResults& shown = window().lastCalculation().Results;
-    const ZelkEngine::ZelkResults& cli = expected.Results;
-    // Same inputs through the same engine: equal to the last bit.
-    EXPECT_EQ(shown.PPRL, cli.PPRL);
-    EXPECT_EQ(shown.MPRL, cli.MPRL);
-    EXPECT_EQ(shown.ProductionRate, cli.ProductionRate);
-    EXPECT_EQ(shown.PeakTorque, cli.PeakTorque);
-    EXPECT_EQ(shown.PolishedRodLoadCurve, cli.PolishedRodLoadCurve);
-    const std::vector<app::ResultRow>& rows = window().resultsPanel()->resultRows();
-    EXPECT_EQ(rows[1].value,
-              QString::asprintf("%0.1f", cli.ProductionRate) + QStringLiteral(" BBL/D"));
-    EXPECT_EQ(
-        rows[6].value.section(QLatin1Char(' '), 0, 0),
-        QString::asprintf(cli.PolishedRodPower >= 1 ? "%0.2f" : "%0.3f", cli.PolishedRodPower));
-    EXPECT_EQ(window().resultsPanel()->plotValues(app::ResultsPanel::CardsLeft).at(2),
-              QString::asprintf("%0.3f", cli.FoOverSKr));
 }
 
 }  // namespace

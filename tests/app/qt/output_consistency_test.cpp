@@ -4,7 +4,7 @@
 // the same value texts, and each of them is the engine's value (`zelk-cli calculate --json`)
 // converted with factors worked out here from SI definitions, to the precision shown.
 #include "app/qt/results_panel.h"
-#include "app/zelk_options.h"
+#include "base/zelk_options.h"
 #include "design/case_builder.h"
 #include "engine/design_case.h"
 #include "files/design_file.h"
@@ -140,7 +140,7 @@ struct DesignRow {
 };
 
 DesignCase newDesign() {
-    return design::WithOptionDefaults(DesignCase(), app::ZelkOptions());
+    return design::WithOptionDefaults(DesignCase(), base::ZelkOptions());
 }
 
 const DesignRow kDesigns[] = {
@@ -190,7 +190,7 @@ protected:
         d.m_title = row.name;
         row.change(d);
         const QString path = m_dir.filePath(QString::fromLatin1(row.name) + QStringLiteral(".zlk"));
-        EXPECT_TRUE(files::SaveDesignFile(path.toStdString(), d, app::ZelkOptions()).ok);
+        EXPECT_TRUE(files::SaveDesignFile(path.toStdString(), d, base::ZelkOptions()).ok);
         return path;
     }
 

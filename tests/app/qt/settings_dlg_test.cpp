@@ -1,14 +1,14 @@
 #include "app/qt/settings_dlg.h"
 
-#include "app/language.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/main_menu.h"
-#include "app/qt/message_service.h"
 #include "app/qt/settings_preferences_store.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
-#include "app/zelk_options.h"
+#include "base/language.h"
+#include "base/qt/message_service.h"
+#include "base/zelk_options.h"
 #include "tests/app/qt/qstring_printer.h"
 #include "units/dcl_manager.h"
 #include "units/preferences_store.h"
@@ -40,18 +40,18 @@ double shownNumber(const QLineEdit* field) {
 class SettingsDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::applyUiLanguage(app::kEnglish);
+        app::applyUiLanguage(base::kEnglish);
         units::StartUnitsLibrary("OILFIELD");
-        app::MessageService::clearRecorded();
+        base::MessageService::clearRecorded();
     }
     void TearDown() override {
-        app::MessageService::startRecording();
-        app::MessageService::clearRecorded();
+        base::MessageService::startRecording();
+        base::MessageService::clearRecorded();
         units::ApplyUnitSystem(units::kUnitSystemUs, units::CUnitsSaver(), *units::UnitsManager());
     }
     app::CSettingsDlg& dialog() {
         if (!m_dialog) {
-            m_options = app::ZelkOptions::Load(m_store);
+            m_options = base::ZelkOptions::Load(m_store);
             m_dialog = std::make_unique<app::CSettingsDlg>(m_options, m_store);
             m_dialog->show();
         }
@@ -60,7 +60,7 @@ protected:
     void pressOk() { dialog().okButton()->click(); }
 
     units::MemoryPreferencesStore m_store;
-    app::ZelkOptions m_options;
+    base::ZelkOptions m_options;
     std::unique_ptr<app::CSettingsDlg> m_dialog;
 };
 
@@ -96,7 +96,7 @@ TEST_F(SettingsDlgTest, FirstRunShowsTheBuiltInValuesWithTheirUnits) {
 TEST_F(SettingsDlgTest, OkCopiesAndStoresAllTwelveValues) {
     QTemporaryDir dir;
     const QString file = QDir(dir.path()).filePath(QStringLiteral("zelk.ini"));
-    app::ZelkOptions options;
+    base::ZelkOptions options;
     {
         app::SettingsPreferencesStore store(file);
         app::CSettingsDlg d(options, store);
@@ -114,9 +114,9 @@ TEST_F(SettingsDlgTest, OkCopiesAndStoresAllTwelveValues) {
         d.pumpEfficiency()->setText(QStringLiteral("85"));
         d.okButton()->click();
         EXPECT_EQ(d.result(), QDialog::Accepted);
-        EXPECT_TRUE(app::MessageService::recorded().empty());
+        EXPECT_TRUE(base::MessageService::recorded().empty());
     }
-    app::ZelkOptions expected;
+    base::ZelkOptions expected;
     expected.targetRateIncrement = 2.5;
     expected.spmIncrement = -1.0;
     expected.numberOfTimeSteps = 400.0;
@@ -132,7 +132,7 @@ TEST_F(SettingsDlgTest, OkCopiesAndStoresAllTwelveValues) {
     EXPECT_TRUE(options == expected);
     // A fresh store on the same file reads back what OK wrote.
     app::SettingsPreferencesStore reopened(file);
-    EXPECT_TRUE(app::ZelkOptions::Load(reopened) == expected);
+    EXPECT_TRUE(base::ZelkOptions::Load(reopened) == expected);
     EXPECT_EQ(reopened.getString("MinimumNumberOfElements", ""), "7.000");
 }
 
@@ -141,7 +141,7 @@ TEST_F(SettingsDlgTest, CancelChangesNothing) {
     dialog().cancelButton()->click();
     EXPECT_EQ(dialog().result(), QDialog::Rejected);
     EXPECT_EQ(m_store.size(), 0u);
-    EXPECT_TRUE(m_options == app::ZelkOptions());
+    EXPECT_TRUE(m_options == base::ZelkOptions());
 }
 
 struct RangeCase {
@@ -158,11 +158,11 @@ TEST_P(SettingsRangeTest, BadDefaultIsListedAndKeepsTheDialogOpen) {
     const RangeCase& c = GetParam();
     c.field(dialog())->setText(QString::fromUtf8(c.text));
     pressOk();
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    const app::MessageService::Message& box = app::MessageService::recorded().front();
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+    const base::MessageService::Message& box = base::MessageService::recorded().front();
     EXPECT_EQ(box.text, QString::fromUtf8(c.line));
     EXPECT_EQ(box.caption, QStringLiteral("Error"));
-    EXPECT_EQ(box.icon, app::MessageService::Icon::Stop);
+    EXPECT_EQ(box.icon, base::MessageService::Icon::Stop);
     EXPECT_NE(dialog().result(), QDialog::Accepted);
     EXPECT_TRUE(dialog().isVisible());
     EXPECT_EQ(m_store.size(), 0u);
@@ -218,10 +218,10 @@ TEST_F(SettingsDlgTest, EveryFailureInOneMessageWithBoundsInTheDisplayUnit) {
     d.pumpEfficiency()->setText(QStringLiteral("101"));
     d.spmIncrement()->setText(QStringLiteral("-1"));
     pressOk();
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
     const QString symbol = d.unitsOf(d.casingPressure())->GetText();
     EXPECT_EQ(symbol, QStringLiteral("kPa"));
-    EXPECT_EQ(app::MessageService::recorded().front().text,
+    EXPECT_EQ(base::MessageService::recorded().front().text,
               QStringLiteral("Tubing Pressure must be a number greater than or equal to 0.000 %1.\n"
                              "Casing Pressure must be a number greater than or equal to 0.000 %1.\n"
                              "Pump Volumetric Efficiency must be a number between 0.000 and "
@@ -261,16 +261,16 @@ TEST_F(SettingsDlgTest, DefaultsAsksForItsPageAndResetsOnlyThatPage) {
     d.dampingFactor()->setText(QStringLiteral("0.4"));
     d.casingPressure()->setText(QStringLiteral("10"));
 
-    app::MessageService::startRecording(QMessageBox::Cancel);
+    base::MessageService::startRecording(QMessageBox::Cancel);
     d.defaultsButton()->click();
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    EXPECT_EQ(app::MessageService::recorded()[0].text,
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(base::MessageService::recorded()[0].text,
               QStringLiteral("Reset calculation settings to default values?"));
-    EXPECT_EQ(app::MessageService::recorded()[0].caption, QStringLiteral("Use defaults?"));
-    EXPECT_EQ(app::MessageService::recorded()[0].icon, app::MessageService::Icon::Question);
+    EXPECT_EQ(base::MessageService::recorded()[0].caption, QStringLiteral("Use defaults?"));
+    EXPECT_EQ(base::MessageService::recorded()[0].icon, base::MessageService::Icon::Question);
     EXPECT_EQ(d.spmIncrement()->text(), QStringLiteral("0.5"));  // declined
 
-    app::MessageService::startRecording(QMessageBox::Ok);
+    base::MessageService::startRecording(QMessageBox::Ok);
     d.defaultsButton()->click();
     EXPECT_EQ(d.spmIncrement()->text(), QStringLiteral("0.1"));
     EXPECT_DOUBLE_EQ(shownNumber(d.dxMaximum()), 1000.0);
@@ -279,8 +279,8 @@ TEST_F(SettingsDlgTest, DefaultsAsksForItsPageAndResetsOnlyThatPage) {
 
     d.tabs()->setCurrentIndex(app::CSettingsDlg::kDefaultsPage);
     d.defaultsButton()->click();
-    ASSERT_EQ(app::MessageService::recorded().size(), 3u);
-    EXPECT_EQ(app::MessageService::recorded()[2].text,
+    ASSERT_EQ(base::MessageService::recorded().size(), 3u);
+    EXPECT_EQ(base::MessageService::recorded()[2].text,
               QStringLiteral("Reset values for new Zelk tests to defaults?"));
     EXPECT_EQ(d.dampingFactor()->text(), QStringLiteral("0.1"));
     EXPECT_DOUBLE_EQ(shownNumber(d.casingPressure()), 45.0);
@@ -334,7 +334,7 @@ TEST_F(SettingsDlgTest, MainWindowHandsItsOptionsInAndTakesTheNewDefaults) {
 }
 
 TEST_F(SettingsDlgTest, TextsFollowTheLanguage) {
-    app::applyUiLanguage(app::kSpanish);
+    app::applyUiLanguage(base::kSpanish);
     app::CSettingsDlg& d = dialog();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Configuración de Zelk"));
     EXPECT_EQ(d.tabs()->tabText(0), QStringLiteral("Parámetros de Cálculo"));
@@ -344,13 +344,13 @@ TEST_F(SettingsDlgTest, TextsFollowTheLanguage) {
     d.spmIncrement()->setText(QStringLiteral("1,500"));
     d.unitEfficiency()->setText(QStringLiteral("95,000"));
     pressOk();
-    ASSERT_EQ(app::MessageService::recorded().size(), 1u);
-    EXPECT_EQ(app::MessageService::recorded()[0].text,
+    ASSERT_EQ(base::MessageService::recorded().size(), 1u);
+    EXPECT_EQ(base::MessageService::recorded()[0].text,
               QStringLiteral("Incremento de GPM: \"1,500\" puede leerse como 1500 o como 1.5. "
                              "Escriba 1500 o 1.5.\n"
                              "Eficiencia de la Unidad de Bombeo: \"95,000\" puede leerse como "
                              "95000 o como 95. Escriba 95000 o 95."));
-    app::applyUiLanguage(app::kEnglish);
+    app::applyUiLanguage(base::kEnglish);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "app/qt/settings_preferences_store.h"
 
 #include "app/app_preferences.h"
-#include "app/language.h"
+#include "base/language.h"
 #include "tests/app/qt/qstring_printer.h"
 
 #include <QFile>
@@ -51,13 +51,13 @@ TEST_F(SettingsStoreTest, StartUpKeysSurviveRestartsAndBadEdits) {
     {
         app::SettingsPreferencesStore store(path());
         app::AppPreferences prefs(store);
-        prefs.writeLanguage(app::kSpanish);
+        prefs.writeLanguage(base::kSpanish);
         EXPECT_EQ(prefs.stepPictureCounter(), 1);
     }
     {
         app::SettingsPreferencesStore store(path());
         app::AppPreferences prefs(store);
-        EXPECT_EQ(prefs.storedLanguage(), app::kSpanish);
+        EXPECT_EQ(prefs.storedLanguage(), base::kSpanish);
         EXPECT_EQ(prefs.stepPictureCounter(), 2);
     }
     // A hand-edited file: wrong types and garbage fall back without a fault.
@@ -67,7 +67,7 @@ TEST_F(SettingsStoreTest, StartUpKeysSurviveRestartsAndBadEdits) {
     file.close();
     app::SettingsPreferencesStore store(path());
     app::AppPreferences prefs(store);
-    EXPECT_EQ(prefs.storedLanguage(), app::kEnglish);
+    EXPECT_EQ(prefs.storedLanguage(), base::kEnglish);
     EXPECT_EQ(prefs.stepPictureCounter(), 1);
 }
 

@@ -2,12 +2,12 @@
 
 // A main window on a fresh in-memory preferences store, shown in English, for the tests that
 // drive it as a user would.
-#include "app/language.h"
 #include "app/qt/language_change_dlg.h"
-#include "app/qt/message_service.h"
 #include "app/qt/ui_language.h"
 #include "app/qt/zelk_app.h"
 #include "app/qt/zelk_dlg.h"
+#include "base/language.h"
+#include "base/qt/message_service.h"
 #include "units/preferences_store.h"
 
 #include <memory>
@@ -22,9 +22,9 @@ namespace apptest {
 class ShownMainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::applyUiLanguage(app::kEnglish);
+        app::applyUiLanguage(base::kEnglish);
         app::CLanguageChangeDlg::resetChoice();
-        app::MessageService::clearRecorded();
+        base::MessageService::clearRecorded();
         m_window = std::make_unique<app::CZelkDlg>(m_app);
         m_window->show();
     }

@@ -1,8 +1,8 @@
 #include "app/qt/update_check_view.h"
 
-#include "app/language.h"
 #include "app/qt/about_dlg.h"
 #include "app/qt/ui_language.h"
+#include "base/language.h"
 #include "tests/app/ftp_test_server.h"
 #include "tests/app/qt/qstring_printer.h"
 
@@ -24,7 +24,7 @@ const QString kUnable = QStringLiteral("Unable to update at this time.");
 class UpdateCheckViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::applyUiLanguage(app::kEnglish);
+        app::applyUiLanguage(base::kEnglish);
         app::CUpdateCheckView::setOpener([this](const QUrl& url) {
             m_opened.push_back(url);
             return true;
@@ -149,7 +149,7 @@ TEST_F(UpdateCheckViewTest, AnAddressThatIsNotAWebAddressIsShownAsTextAndNeverOp
 }
 
 TEST_F(UpdateCheckViewTest, WithoutAServerTheBoxSaysCheckingIsNotConfigured) {
-    for (const int language : {app::kEnglish, app::kSpanish}) {
+    for (const int language : {base::kEnglish, base::kSpanish}) {
         app::applyUiLanguage(language);
         app::CAboutDlg about;
         app::CUpdateCheckView view(about, app::UpdateServer{});
@@ -157,13 +157,13 @@ TEST_F(UpdateCheckViewTest, WithoutAServerTheBoxSaysCheckingIsNotConfigured) {
         EXPECT_FALSE(about.updateButton()->isEnabled());
         EXPECT_TRUE(about.statusLine()->isVisible());
         EXPECT_EQ(about.statusLine()->text(),
-                  language == app::kEnglish
+                  language == base::kEnglish
                       ? QStringLiteral("Update checking is not configured.")
                       : QStringLiteral("La búsqueda de actualizaciones no está configurada."));
         emit about.updateCheckRequested();
         EXPECT_FALSE(view.manager().IsRunning());
     }
-    app::applyUiLanguage(app::kEnglish);
+    app::applyUiLanguage(base::kEnglish);
     // A configured server keeps the button usable and the status line hidden until a check.
     app::CAboutDlg about;
     auto view = makeView(about);

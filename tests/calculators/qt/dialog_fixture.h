@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculators/qt/calculator_message_box.h"
+#include "base/qt/message_service.h"
 #include "plot/recording_graphics.h"
 #include "report/page.h"
 #include "report/page_item.h"
@@ -104,15 +104,16 @@ protected:
         units::ShutdownUnitsLibrary();
         units::StartUnitsLibrary("OILFIELD");
         units::SetUserNotifier(&m_notifier);
-        calc::CalculatorMessageBox::StartRecording();
+        base::MessageService::startRecording();
+        base::MessageService::clearRecorded();
     }
     void TearDown() override {
-        calc::CalculatorMessageBox::StopRecording();
+        base::MessageService::stopRecording();
         units::SetUserNotifier(nullptr);
         units::ShutdownUnitsLibrary();
     }
-    const std::vector<calc::CalculatorMessageBox::Message>& Messages() const {
-        return calc::CalculatorMessageBox::Recorded();
+    const std::vector<base::MessageService::Message>& Messages() const {
+        return base::MessageService::recorded();
     }
     static std::string Symbol(const char* category) { return units::CategoryUnitSymbol(category); }
     static void SetUnit(const char* category, const char* unit) {

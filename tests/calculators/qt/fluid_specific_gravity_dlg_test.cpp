@@ -40,7 +40,7 @@ TEST_F(FluidSpecificGravityDlg, InvalidInputsAreListedInOneBoxAndNothingIsComput
     dialog.WaterCutEdit()->setText(QStringLiteral("120"));
     dialog.UseCalculationButton()->click();
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].icon, calc::CalculatorMessageBox::Icon::Exclamation);
+    EXPECT_EQ(Messages()[0].icon, base::MessageService::Icon::Warning);
     const std::string api = Symbol("OIL_GRAVITY");
     EXPECT_EQ(Messages()[0].text.toStdString(),
               "The following are invalid:\n\n"

@@ -1,6 +1,6 @@
 #include "calculators/qt/tubing_anchor_catcher_dlg.h"
 
-#include "app/language.h"
+#include "base/language.h"
 #include "dialog_fixture.h"
 #include "plot/plot.h"
 #include "plot/text_block.h"
@@ -97,17 +97,17 @@ TEST_F(TubingAnchorCatcherDlg, TemperatureDifferencesAndThePlotFollowTheDisplayU
 }
 
 TEST_F(TubingAnchorCatcherDlg, InputsItCannotComputeAreNamedInTheUsersLanguage) {
-    app::setCurrentLanguage(app::kSpanish);
+    base::setCurrentLanguage(base::kSpanish);
     CTubingAnchorCatcherDlg dialog(Opening(), nullptr, "");
     dialog.CasingList()->setCurrentIndex(0);  // 1.05 in cannot hold the 2 7/8 in tubing
     const bool isCalculated = dialog.Calculate();
-    app::setCurrentLanguage(app::kEnglish);
+    base::setCurrentLanguage(base::kEnglish);
     EXPECT_FALSE(isCalculated);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].text, QStringLiteral("El Diámetro del Casing debe tener un diámetro "
                                                  "interior mayor que el diámetro exterior de la "
                                                  "tubería."));
-    EXPECT_EQ(Messages()[0].icon, calc::CalculatorMessageBox::Icon::Exclamation);
+    EXPECT_EQ(Messages()[0].icon, base::MessageService::Icon::Warning);
     EXPECT_TRUE(dialog.ResultsArea()->isHidden());
 }
 
@@ -158,7 +158,7 @@ TEST_F(TubingAnchorCatcherDlg, DepthsOffTheTemperatureProfileAreRefusedByName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         CTubingAnchorCatcherDlg dialog(Opening(), nullptr, "");
-        calc::CalculatorMessageBox::ClearRecorded();
+        base::MessageService::clearRecorded();
         const std::size_t before = dialog.DepthEntryTexts().size();
         dialog.DepthEdit()->setText(QString::fromUtf8(c.typed));
         dialog.AddButton()->click();

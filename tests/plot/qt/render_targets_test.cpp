@@ -1,7 +1,7 @@
 #include "plot/qt/render_targets.h"
 
+#include "base/qt/qt_text.h"
 #include "full_folder.h"
-#include "plot/qt/qt_string.h"
 #include "plot/standard_plot.h"
 
 #include <cstdio>
@@ -39,7 +39,7 @@ protected:
         ReplaceCurve(plot, "Card", {0.0, 50.0, 100.0}, {1000.0, 9000.0, 5000.0}, 0, 0);
     }
     std::string Path(const char* name) const {
-        return fromQString(dir.filePath(QString::fromLatin1(name)));
+        return base::fromQString(dir.filePath(QString::fromLatin1(name)));
     }
     DrawFunction Draw() {
         return [this](Graphics& g, const RectF& r) {
@@ -54,7 +54,7 @@ protected:
 TEST_F(RenderTargets, PngAndSvgByExtension) {
     std::string error;
     ASSERT_TRUE(writeImageFile(Path("cards.PNG"), 600, 400, Draw(), &error)) << error;
-    QImage png(toQString(Path("cards.PNG")));
+    QImage png(base::toQString(Path("cards.PNG")));
     EXPECT_EQ(png.size(), QSize(600, 400));
     ASSERT_TRUE(writeImageFile(Path("cards.svg"), 600, 400, Draw(), &error)) << error;
     const std::string svg = ReadAll(Path("cards.svg"));
@@ -111,7 +111,7 @@ TEST_F(RenderTargets, FailedWritesLeaveTheOldFileAndLinksAreWrittenThrough) {
         std::string error;
         const std::string locked = Path(name);
         std::ofstream(locked) << "old";
-        QFile::setPermissions(toQString(locked), QFileDevice::ReadOwner);
+        QFile::setPermissions(base::toQString(locked), QFileDevice::ReadOwner);
         EXPECT_FALSE(write(locked, &error));
         EXPECT_NE(error.find("read-only"), std::string::npos) << error;
         EXPECT_EQ(ReadAll(locked), "old");
@@ -119,10 +119,10 @@ TEST_F(RenderTargets, FailedWritesLeaveTheOldFileAndLinksAreWrittenThrough) {
         EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
 
         const std::string link = Path("link") + name;
-        QFile::remove(toQString(locked));
-        ASSERT_TRUE(QFile::link(toQString(locked), toQString(link)));
+        QFile::remove(base::toQString(locked));
+        ASSERT_TRUE(QFile::link(base::toQString(locked), base::toQString(link)));
         ASSERT_TRUE(write(link, &error)) << error;
-        EXPECT_TRUE(QFileInfo(toQString(link)).isSymLink());
+        EXPECT_TRUE(QFileInfo(base::toQString(link)).isSymLink());
         EXPECT_GT(ReadAll(locked).size(), 100u);
     }
 }
