@@ -1,5 +1,7 @@
 #include "cli/result_json.h"
 
+#include "explore/grid_check.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -182,6 +184,26 @@ bool isCurve(const Field& field) {
     return field.list != nullptr && std::string(field.key) != "TaperPercentages";
 }
 
+// A warning for programs: its key and text; a grid check's also with its grid (as the case keys
+// that set it) and, for a coarse grid, each key result's difference in percent.
+nlohmann::json warningJson(const report::ResultWarning& warning) {
+    nlohmann::json shown = {{"key", warning.m_key},
+                            {"message", report::ResultWarningText(warning)}};
+    if (const auto grid = explore::GridOfWarning(warning)) {
+        shown["grid"] = {{"dXMax", grid->m_dxMax},
+                         {"MinElements", grid->m_minElements},
+                         {"NTimeSteps", grid->m_timeSteps}};
+    }
+    if (const auto differences = explore::DifferencesOfWarning(warning)) {
+        nlohmann::json percent = nlohmann::json::object();
+        for (std::size_t i = 0; i < differences->size(); ++i) {
+            percent[explore::kGridCheckedNames[i]] = (*differences)[i];
+        }
+        shown["differencesPercent"] = percent;
+    }
+    return shown;
+}
+
 }  // namespace
 
 std::string ResultJsonLine(const CalculationCase& calculationCase,
@@ -197,7 +219,7 @@ std::string ResultJsonLine(const CalculationCase& calculationCase,
     }
     nlohmann::json shown = nlohmann::json::array();
     for (const report::ResultWarning& warning : warnings) {
-        shown.push_back({{"key", warning.m_key}, {"message", report::ResultWarningText(warning)}});
+        shown.push_back(warningJson(warning));
     }
     w.raw("warnings", warnings.empty() ? std::string("[]") : shown.dump());
     // The numbers stay in the engine's own units, whatever the text output shows.

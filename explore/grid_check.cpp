@@ -7,6 +7,7 @@
 #include "engine/validate_inputs.h"
 #include "units/display_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace explore {
@@ -167,6 +168,32 @@ std::optional<report::ResultWarning> GridCheck::Warning() const {
         return warning;
     }
     return std::nullopt;
+}
+
+const std::array<const char*, kGridCheckedResults> kGridCheckedNames = {
+    "PPRL", "MPRL", "PeakTorque", "PumpStroke", "PolishedRodPower"};
+
+std::optional<Grid> GridOfWarning(const report::ResultWarning& warning) {
+    const std::vector<double>& v = warning.m_values;
+    if (warning.m_textId == kCoarseText && v.size() == kGridCheckedResults + 3) {
+        return Grid{v[kGridCheckedResults], static_cast<int>(v[kGridCheckedResults + 1]),
+                    static_cast<int>(v[kGridCheckedResults + 2])};
+    }
+    if (warning.m_textId == kFailsText && v.size() == 6) {
+        return Grid{v[0], static_cast<int>(v[1]), static_cast<int>(v[2])};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::array<double, kGridCheckedResults>> DifferencesOfWarning(
+    const report::ResultWarning& warning) {
+    const std::vector<double>& v = warning.m_values;
+    if (warning.m_textId != kCoarseText || v.size() != kGridCheckedResults + 3) {
+        return std::nullopt;
+    }
+    std::array<double, kGridCheckedResults> differences{};
+    std::copy(v.begin(), v.begin() + kGridCheckedResults, differences.begin());
+    return differences;
 }
 
 std::string GridWarningText(const report::ResultWarning& warning) {

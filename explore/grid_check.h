@@ -79,6 +79,16 @@ GridCheck CheckDesignGrid(const DesignBase& design, const ZelkEngine::Calculatio
 /// The work of a grid check in element-steps (about 20 times the chosen grid's).
 double GridCheckWork(const ZelkEngine::CalculationCase& chosenInput);
 
+/// The JSON names of the checked results, in the order of GridCheckedResults.
+extern const std::array<const char*, kGridCheckedResults> kGridCheckedNames;
+
+/// A grid check warning's grid: the accurate grid of a coarse one, the finer grid a design
+/// fails on; none for another warning.
+std::optional<Grid> GridOfWarning(const report::ResultWarning& warning);
+/// A coarse grid warning's differences (percent, in the order of GridCheckedResults).
+std::optional<std::array<double, kGridCheckedResults>> DifferencesOfWarning(
+    const report::ResultWarning& warning);
+
 /// The warning's text in the current language and display units: which key results differ by
 /// how much, and the grid that gives them within the tolerance; or the finer grid's failure.
 std::string GridWarningText(const report::ResultWarning& warning);

@@ -88,6 +88,8 @@ public:
     /// The warnings about the results on show, one a line, in the current language.
     const std::string& warnings() const;
     const std::vector<report::ResultWarning>& resultWarnings() const;
+    /// True while the grid of the results on show is checked in the background.
+    bool isCheckingGrid() const;
     /// Shows the results of the last calculation in the current units and language.
     void showResults();
     /// Enables the menu items that need results or an overlay.

@@ -40,6 +40,10 @@ const std::vector<report::ResultWarning>& CZelkDlg::resultWarnings() const {
     return m_resultsView->resultWarnings();
 }
 
+bool CZelkDlg::isCheckingGrid() const {
+    return m_resultsView->isCheckingGrid();
+}
+
 ZelkEngine::DesignCase CZelkDlg::designFromControls() {
     return m_designInputs->designFromControls();
 }

@@ -2,6 +2,7 @@
 #include "engine/calculation_driver.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -275,7 +276,28 @@ TEST(ZelkCliExplore, GridCheckInTheReportsAndTheBatch) {
     EXPECT_EQ(runCli("calculate --no-grid-check").out.find("grid is coarse"), std::string::npos);
     const nlohmann::json json = nlohmann::json::parse(runCli("calculate --json --scalars").out);
     ASSERT_EQ(json["warnings"].size(), 1u);
-    EXPECT_EQ(json["warnings"][0]["key"], "CoarseGrid");
+    const nlohmann::json& coarse = json["warnings"][0];
+    EXPECT_EQ(coarse["key"], "CoarseGrid");
+    // The accurate grid as the case keys that set it, in the engine's units (ft).
+    EXPECT_EQ(coarse["grid"],
+              nlohmann::json::parse(R"({"dXMax": 250.0, "MinElements": 16, "NTimeSteps": 1200})"));
+    // Each difference is that of the chosen grid's figure from the finer grid's.
+    const nlohmann::json fine =
+        nlohmann::json::parse(runCli("calculate --json --scalars --no-grid-check --set dXMax=250 "
+                                     "--set MinElements=16 --set NTimeSteps=1200")
+                                  .out);
+    for (const char* name : {"PPRL", "MPRL", "PeakTorque", "PumpStroke", "PolishedRodPower"}) {
+        SCOPED_TRACE(name);
+        const double chosen = json[name].get<double>();
+        const double finer = fine[name].get<double>();
+        EXPECT_NEAR(coarse["differencesPercent"][name].get<double>(),
+                    std::fabs(chosen - finer) / std::fabs(finer) * 100.0, 1e-9);
+    }
+    // The text names the grid in the display units: 250 ft is 76.2 m, shown to the metre.
+    EXPECT_NE(runCli("calculate --units si")
+                  .out.find("A grid of dX maximum 76 m, 16 minimum "
+                            "elements and 1200 time steps"),
+              std::string::npos);
     // A batch checks its grids only when asked.
     const std::string batch = writeFile("zelk_explore_grid.jsonl", "{}\n{\"dXMax\": 100}\n");
     EXPECT_EQ(runCli("calculate --scalars --cases " + batch).out.find("CoarseGrid"),
