@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QPointer>
 
 class QScrollArea;
 
@@ -33,6 +34,7 @@ class PicturePanel;
 class ReportCommands;
 class ResultsPanel;
 class ResultsView;
+class CDesignExplorerDlg;
 
 /// The main window: one design, its inputs on the left and, beside them, a picture before the
 /// first calculation or the results and plots after it. It lays out the panels, connects the
@@ -117,8 +119,12 @@ public slots:
     void onCompareDynFile();
     void onClearDynOverlay();
     void onDiagnoseDynFile();
+    void onDesignExplorer();
 
 public:
+    /// Tools > Design Explorer: the explorer shown beside the window (one at a time); the
+    /// window stays usable while it explores.
+    CDesignExplorerDlg* showDesignExplorer();
     using DynFileChooser = CardOverlay::DynFileChooser;
     static void setDynFileChooser(DynFileChooser chooser);
     using SaveFileChooser = DesignFiles::SaveFileChooser;
@@ -172,6 +178,7 @@ private:
     std::unique_ptr<CalculatorLinks> m_links;
     std::unique_ptr<ResultsView> m_resultsView;
     std::unique_ptr<CardOverlay> m_overlay;
+    QPointer<CDesignExplorerDlg> m_explorer;
     std::unique_ptr<DesignFiles> m_files;
     std::unique_ptr<ReportCommands> m_reports;
     std::unique_ptr<units::DependentControl> m_resultsRefresher;

@@ -86,6 +86,7 @@ bool DesignFiles::read(const QString& path, bool calculateAfter) {
         design = files::DesignInInternalUnits(design, *catalogue, result.missingKeys);
     }
     m_window.fillControlsFromDesign(design);
+    m_window.setWindowModified(false);
     if (calculateAfter) {
         // Calculate brings every linked value in step with the values the file holds.
         m_window.calculate();
@@ -113,6 +114,8 @@ bool DesignFiles::save(const QString& path) {
     if (!result.ok) {
         base::MessageService::show(&m_window, base::toQString(result.message), base::uiText(238),
                                    base::MessageService::Icon::Stop);
+    } else {
+        m_window.setWindowModified(false);  // the inputs are those of the file now
     }
     return result.ok;
 }
