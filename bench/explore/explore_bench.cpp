@@ -10,10 +10,12 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -24,7 +26,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using ZelkEngine::CalculationCase;
 
-constexpr int kCases = 2000;
+constexpr int kCases = 20000;
 
 // The batch's cases: the default design at 40 stroke rates from 6 to 9.9 SPM with three
 // plungers, as a sweep of a well would try them.
@@ -102,21 +104,40 @@ void BM_ScalarBatchAgainstTheEngine(benchmark::State& state) {
 }
 BENCHMARK(BM_ScalarBatchAgainstTheEngine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The processor time of this process so far, every thread's, in seconds.
+double processorSeconds() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // The batch on one job against every core: throughput in cases per second and the share of
-// cores x the one-job throughput reached.
+// cores x the one-job throughput reached. On a machine other programs load too, the wall-clock
+// share also measures their load; `cpu_overhead` (processor time on every core over that on one
+// job, 1.0 when the threads add no work) tells the runner's own cost apart.
 void BM_BatchOnEveryCore(benchmark::State& state) {
     const int cores = explore::AvailableCores();
     double one = 0.0;
     double all = 0.0;
+    double oneCpu = 0.0;
+    double allCpu = 0.0;
     for (auto _ : state) {
+        double cpu = processorSeconds();
         one += secondsOf([] { batch(1, true); });
+        oneCpu += processorSeconds() - cpu;
+        cpu = processorSeconds();
         all += secondsOf([cores] { batch(cores, true); });
+        allCpu += processorSeconds() - cpu;
     }
     const double runs = static_cast<double>(state.iterations()) * kCases;
     state.counters["cores"] = cores;
     state.counters["one_job_per_s"] = runs / one;
     state.counters["all_cores_per_s"] = runs / all;
     state.counters["efficiency"] = (runs / all) / (cores * runs / one);
+    state.counters["cpu_overhead"] = allCpu / oneCpu;
 }
 BENCHMARK(BM_BatchOnEveryCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
