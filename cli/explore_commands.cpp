@@ -126,11 +126,11 @@ int RunOptimizeCommand(const ExploreArguments& arguments, double targetRate, std
             }
             targetRate = asGiven.Inputs.TargetRate;
         }
-        for (const explore::VarySpec& spec : setup.m_vary) {
-            if (spec.m_key == explore::FindCaseKey("StrokeRate") ||
-                spec.m_key == explore::FindCaseKey("TargetRate") ||
-                spec.m_key == explore::FindCaseKey("CalcSPMFromTargetRate")) {
-                throw InputError(std::string("--vary ") + spec.m_key->m_name +
+        for (const explore::VarySpec& vary : setup.m_vary) {
+            if (vary.m_key == explore::FindCaseKey("StrokeRate") ||
+                vary.m_key == explore::FindCaseKey("TargetRate") ||
+                vary.m_key == explore::FindCaseKey("CalcSPMFromTargetRate")) {
+                throw InputError(std::string("--vary ") + vary.m_key->m_name +
                                  ": the stroke rate is found from the target rate");
             }
         }

@@ -93,8 +93,8 @@ nlohmann::json valuesJson(const std::vector<explore::VarySpec>& specs,
         specs[i].m_key->m_set(shown, values[i]);
     }
     const nlohmann::json all = CaseToJson(shown);
-    for (const explore::VarySpec& spec : specs) {
-        object[spec.m_key->m_name] = all[spec.m_key->m_name];
+    for (const explore::VarySpec& vary : specs) {
+        object[vary.m_key->m_name] = all[vary.m_key->m_name];
     }
     return object;
 }
@@ -149,8 +149,8 @@ std::string SweepCsvHeader(const explore::SweepRequest& request, bool withDesign
     if (withDesign) {
         columns.push_back("design");
     }
-    for (const explore::VarySpec& spec : request.m_product.Specs()) {
-        columns.push_back(spec.m_key->m_name);
+    for (const explore::VarySpec& vary : request.m_product.Specs()) {
+        columns.push_back(vary.m_key->m_name);
     }
     columns.insert(columns.end(), {"status", "code", "over"});
     for (const KeyResult& result : keyResults()) {
@@ -240,14 +240,14 @@ std::string OptimizeReport(const explore::OptimizeRequest& request,
                   ShortNumber(limits.m_motor).c_str());
     text += line;
     text += "Searched:";
-    for (const explore::VarySpec& spec : request.m_space) {
-        const std::vector<double>& v = spec.m_values;
-        if (spec.m_isRange && v.size() > 1) {
-            std::snprintf(line, sizeof line, " %s %s to %s in steps of %s;", spec.m_key->m_name,
+    for (const explore::VarySpec& vary : request.m_space) {
+        const std::vector<double>& v = vary.m_values;
+        if (vary.m_isRange && v.size() > 1) {
+            std::snprintf(line, sizeof line, " %s %s to %s in steps of %s;", vary.m_key->m_name,
                           ShortNumber(v.front()).c_str(), ShortNumber(v.back()).c_str(),
                           ShortNumber(v[1] - v[0]).c_str());
         } else {
-            std::snprintf(line, sizeof line, " %s (%zu values);", spec.m_key->m_name, v.size());
+            std::snprintf(line, sizeof line, " %s (%zu values);", vary.m_key->m_name, v.size());
         }
         text += line;
     }
@@ -266,8 +266,8 @@ std::string OptimizeReport(const explore::OptimizeRequest& request,
     }
     // One column per searched key, then what each design needs and how much of each rating.
     std::vector<std::string> header = {"rank"};
-    for (const explore::VarySpec& spec : request.m_space) {
-        header.push_back(spec.m_key->m_name);
+    for (const explore::VarySpec& vary : request.m_space) {
+        header.push_back(vary.m_key->m_name);
     }
     header.insert(header.end(), {"SPM", "bbl/day", "PRHP hp", "motor hp", "rods %", "gearbox %",
                                  "structure %", "motor %"});

@@ -55,8 +55,8 @@ public:
     explicit Search(const OptimizeRequest& request)
         : m_request(request), m_engine(CancellableEngine(request.m_cancel)) {
         const std::vector<VarySpec>& space = request.m_space;
-        for (const VarySpec& spec : space) {
-            m_keys.push_back(spec.m_key);
+        for (const VarySpec& vary : space) {
+            m_keys.push_back(vary.m_key);
         }
         std::vector<std::size_t> discrete;
         for (std::size_t i = 0; i < space.size(); ++i) {

@@ -25,8 +25,8 @@ RunEnd RunSweep(const SweepRequest& request, const std::function<void(SweepRow&)
     std::uint64_t next = 0;
     const design::EngineRun engine = CancellableEngine(control.m_cancel);
     std::vector<const CaseKey*> keys;
-    for (const VarySpec& spec : request.m_product.Specs()) {
-        keys.push_back(spec.m_key);
+    for (const VarySpec& vary : request.m_product.Specs()) {
+        keys.push_back(vary.m_key);
     }
     return RunOrdered<std::uint64_t, SweepRow>(
         request.m_jobs,

@@ -87,10 +87,10 @@ VarySpec ParseVary(const std::string& text) {
     if (equals == std::string::npos || equals == 0) {
         refuse("--vary expects Key=FROM:TO:STEP or Key=A,B,C, got \"" + text + "\"");
     }
-    VarySpec spec;
+    VarySpec vary;
     const std::string name = trimmed(text.substr(0, equals));
-    spec.m_key = FindCaseKey(name);
-    if (spec.m_key == nullptr) {
+    vary.m_key = FindCaseKey(name);
+    if (vary.m_key == nullptr) {
         refuse("--vary: unknown key \"" + name + "\"");
     }
     const std::string values = text.substr(equals + 1);
@@ -112,26 +112,26 @@ VarySpec ParseVary(const std::string& text) {
         }
         const int decimals = std::max(from.decimals, step.decimals);
         const double scale = std::pow(10.0, std::min(decimals, 15));
-        spec.m_isRange = true;
+        vary.m_isRange = true;
         for (long i = 0; i <= static_cast<long>(steps); ++i) {
             double value = from.value + static_cast<double>(i) * step.value;
             if (decimals < 15) {
                 value = std::round(value * scale) / scale;
             }
-            if (!FitsKey(*spec.m_key, value)) {
+            if (!FitsKey(*vary.m_key, value)) {
                 refuse(context + ": " + name + " takes whole numbers; give a whole FROM and STEP");
             }
-            spec.m_values.push_back(value);
+            vary.m_values.push_back(value);
         }
-        return spec;
+        return vary;
     }
     for (const std::string& part : split(values, ',')) {
-        if (spec.m_values.size() == kMaxValuesPerKey) {
+        if (vary.m_values.size() == kMaxValuesPerKey) {
             refuse(context + ": more than " + std::to_string(kMaxValuesPerKey) + " values");
         }
-        spec.m_values.push_back(valueFor(*spec.m_key, part, context));
+        vary.m_values.push_back(valueFor(*vary.m_key, part, context));
     }
-    return spec;
+    return vary;
 }
 
 CaseProduct::CaseProduct(std::vector<VarySpec> specs) : m_specs(std::move(specs)) {

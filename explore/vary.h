@@ -26,7 +26,7 @@ constexpr std::size_t kMaxValuesPerKey = 1000000;
 /// wrong.
 VarySpec ParseVary(const std::string& text);
 
-/// The cases of a sweep: every combination of the values of the specs, the first spec varying
+/// The cases of a sweep: every combination of the values of the specs, the first vary varying
 /// slowest (as nested loops written in the order given). Cases are made on demand, so a sweep of
 /// any size holds no list of them.
 class CaseProduct {
@@ -39,7 +39,7 @@ public:
     const std::vector<VarySpec>& Specs() const { return m_specs; }
     /// Number of cases (1 when nothing is varied: the base case alone).
     std::uint64_t Size() const { return m_size; }
-    /// The value of each spec in case `index` (0 <= index < Size()).
+    /// The value of each vary in case `index` (0 <= index < Size()).
     void ValuesAt(std::uint64_t index, std::vector<double>& values) const;
 
 private:

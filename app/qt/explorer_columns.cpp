@@ -111,8 +111,8 @@ std::string VariableHeading(const ExplorerVariable& variable) {
 }
 
 explore::VarySpec ReadVariableValues(const ExplorerVariable& variable, const std::string& text) {
-    explore::VarySpec spec;
-    spec.m_key = explore::FindCaseKey(variable.m_key);
+    explore::VarySpec vary;
+    vary.m_key = explore::FindCaseKey(variable.m_key);
     const std::vector<std::string> range = split(text, ':');
     std::vector<double> shown;
     if (range.size() == 3) {
@@ -128,7 +128,7 @@ explore::VarySpec ReadVariableValues(const ExplorerVariable& variable, const std
         for (std::size_t i = 0; i < count; ++i) {
             shown.push_back(std::round((from + static_cast<double>(i) * step) * 1e9) / 1e9);
         }
-        spec.m_isRange = true;
+        vary.m_isRange = true;
     } else if (range.size() == 1) {
         // A list is written with commas, or with semicolons where the comma is the decimal sign.
         const char separator = text.find(';') != std::string::npos ? ';' : ',';
@@ -143,13 +143,13 @@ explore::VarySpec ReadVariableValues(const ExplorerVariable& variable, const std
         const double held = variable.m_category != nullptr
                                 ? HeldValue(value, variable.m_category, variable.m_unit)
                                 : value;
-        if (!explore::FitsKey(*spec.m_key, held)) {
+        if (!explore::FitsKey(*vary.m_key, held)) {
             throw std::invalid_argument(base::formatText(
                 base::loadString(5529), {base::loadString(variable.m_labelId), text}));
         }
-        spec.m_values.push_back(held);
+        vary.m_values.push_back(held);
     }
-    return spec;
+    return vary;
 }
 
 std::string VariableText(const ExplorerVariable& variable, double value) {

@@ -31,9 +31,9 @@ TEST(Vary, RangesAndLists) {
         {"RodNumber=55:57:1", {55, 56, 57}, true},
     };
     for (const Row& row : rows) {
-        const VarySpec spec = ParseVary(row.text);
-        EXPECT_EQ(spec.m_values, row.values) << row.text;
-        EXPECT_EQ(spec.m_isRange, row.isRange) << row.text;
+        const VarySpec vary = ParseVary(row.text);
+        EXPECT_EQ(vary.m_values, row.values) << row.text;
+        EXPECT_EQ(vary.m_isRange, row.isRange) << row.text;
     }
     EXPECT_STREQ(ParseVary("Depth=1000").m_key->m_name, "Depth");
 }
