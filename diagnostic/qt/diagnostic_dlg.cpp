@@ -1,5 +1,6 @@
 #include "diagnostic/qt/diagnostic_dlg.h"
 
+#include "base/qt/message_service.h"
 #include "base/qt/qt_text.h"
 #include "base/string_table.h"
 #include "diagnostic/diagnose.h"
@@ -23,7 +24,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -193,7 +193,8 @@ void CDiagnosticDlg::onPrint() {
     report::CDiagnosticReportMgr mgr;
     fillReport(mgr);
     if (report::PrintReportOn(mgr, m_printer, this) == report::PrintResult::kFailed) {
-        QMessageBox::critical(this, base::uiText(238), base::uiText(5235));
+        base::MessageService::show(this, base::uiText(5235), base::uiText(238),
+                                   base::MessageService::Icon::Stop);
     }
     // Printing laid the plot out for the page; give it back its window size.
     redrawPlot();
@@ -217,7 +218,8 @@ void CDiagnosticDlg::onExportPdf() {
     }
     std::string error;
     if (!exportPdf(path, error)) {
-        QMessageBox::critical(this, base::uiText(238), base::toQString(error));
+        base::MessageService::show(this, base::toQString(error), base::uiText(238),
+                                   base::MessageService::Icon::Stop);
     }
 }
 

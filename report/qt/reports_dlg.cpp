@@ -1,5 +1,6 @@
 #include "report/qt/reports_dlg.h"
 
+#include "base/qt/message_service.h"
 #include "base/qt/qt_text.h"
 #include "base/string_table.h"
 #include "report/qt/page_viewer_wnd.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -100,7 +100,8 @@ bool CReportsDlg::ExportPdf() {
     const bool written = WriteReportPdf(*m_report, base::fromQString(path), &error);
     m_viewer->Refresh();
     if (!written) {
-        QMessageBox::warning(this, base::uiText(238), base::toQString(error));
+        base::MessageService::show(this, base::toQString(error), base::uiText(238),
+                                   base::MessageService::Icon::Warning);
     }
     return written;
 }
