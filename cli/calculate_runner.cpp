@@ -191,13 +191,7 @@ int runBatch(const CalculateRequest& request, std::ostream& out, std::ostream& e
         control);
     out.flush();
     progress.Finish();
-    if (end == explore::RunEnd::kCancelled) {
-        throw ZelkEngine::CalculationCancelled();
-    }
-    if (end == explore::RunEnd::kStopped || !out) {
-        return kExitOutput;
-    }
-    return allSucceeded ? kExitSuccess : kExitEngine;
+    return StreamStatus(end, out, allSucceeded);
 }
 
 int runSingle(const CalculateRequest& request, std::ostream& out, std::ostream& err) {
@@ -287,6 +281,16 @@ explore::CaseKeysSetter CommonKeysSetter(const CommonKeys& keys, bool design,
             keys.ApplyLast(c);
         }
     };
+}
+
+int StreamStatus(explore::RunEnd end, const std::ostream& out, bool allSucceeded) {
+    if (end == explore::RunEnd::kCancelled) {
+        throw ZelkEngine::CalculationCancelled();
+    }
+    if (end == explore::RunEnd::kStopped || !out) {
+        return kExitOutput;
+    }
+    return allSucceeded ? kExitSuccess : kExitEngine;
 }
 
 std::string FailureMessageAsWindowShows(const design::CalculationOutcome& outcome) {

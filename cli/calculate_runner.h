@@ -5,6 +5,7 @@
 #include "engine/calculation_case.h"
 #include "engine/design_case.h"
 #include "explore/evaluation.h"
+#include "explore/ordered_runner.h"
 
 #include <iosfwd>
 #include <nlohmann/json.hpp>
@@ -73,6 +74,11 @@ using explore::FailureCode;
 using explore::FailureMessage;
 /// The same, with an engine refusal of a pass in the words the main window shows for it.
 std::string FailureMessageAsWindowShows(const design::CalculationOutcome& outcome);
+
+/// The exit status of a stream of results (batch or sweep) once its run has ended: throws
+/// ZelkEngine::CalculationCancelled when it was interrupted; kExitOutput when an output could
+/// not be written; else kExitSuccess, or kExitEngine when some case failed.
+int StreamStatus(explore::RunEnd end, const std::ostream& out, bool allSucceeded);
 
 /// Runs the request: one case (text report or JSON) or a batch with one JSON line per case in
 /// input order (each case: base case or design, --case keys, the line's keys, --set), its cases

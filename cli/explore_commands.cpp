@@ -1,6 +1,7 @@
 #include "cli/explore_commands.h"
 
 #include "cli/batch_progress.h"
+#include "cli/calculate_runner.h"
 #include "cli/exit_codes.h"
 #include "cli/explore_options.h"
 #include "cli/explore_output.h"
@@ -89,13 +90,7 @@ int RunSweepCommand(const ExploreArguments& arguments, bool jsonLines, std::ostr
             control);
         out.flush();
         progress.Finish();
-        if (end == explore::RunEnd::kCancelled) {
-            throw ZelkEngine::CalculationCancelled();
-        }
-        if (end == explore::RunEnd::kStopped || !out) {
-            return kExitOutput;
-        }
-        return allCalculated ? kExitSuccess : kExitEngine;
+        return StreamStatus(end, out, allCalculated);
     } catch (const InputError& e) {
         err << "zelk-cli sweep: " << e.what() << '\n';
         return kExitUsage;

@@ -65,7 +65,9 @@ double valueFor(const CaseKey& key, const std::string& text, const std::string& 
     return value;
 }
 
-std::vector<std::string> split(const std::string& text, char separator) {
+}  // namespace
+
+std::vector<std::string> SplitText(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (;;) {
@@ -78,8 +80,6 @@ std::vector<std::string> split(const std::string& text, char separator) {
         start = at + 1;
     }
 }
-
-}  // namespace
 
 VarySpec ParseVary(const std::string& text) {
     const std::string context = "--vary " + text;
@@ -95,7 +95,7 @@ VarySpec ParseVary(const std::string& text) {
     }
     const std::string values = text.substr(equals + 1);
     if (values.find(':') != std::string::npos) {
-        const std::vector<std::string> parts = split(values, ':');
+        const std::vector<std::string> parts = SplitText(values, ':');
         if (parts.size() != 3) {
             refuse(context + ": a range is FROM:TO:STEP");
         }
@@ -125,7 +125,7 @@ VarySpec ParseVary(const std::string& text) {
         }
         return vary;
     }
-    for (const std::string& part : split(values, ',')) {
+    for (const std::string& part : SplitText(values, ',')) {
         if (vary.m_values.size() == kMaxValuesPerKey) {
             refuse(context + ": more than " + std::to_string(kMaxValuesPerKey) + " values");
         }

@@ -19,6 +19,10 @@ struct VarySpec {
 /// Most values one key may take.
 constexpr std::size_t kMaxValuesPerKey = 1000000;
 
+/// The parts of a text between the separators, in order (an empty part where two meet or at
+/// an end).
+std::vector<std::string> SplitText(const std::string& text, char separator);
+
 /// Reads a --vary text. Numbers are written with a point ("8.5"); a flag takes 0, 1, true or
 /// false; a whole key takes whole numbers. A range's values are FROM + i x STEP, rounded to
 /// the decimals FROM and STEP are written with, so that 6:7:0.1 gives 6.1, not

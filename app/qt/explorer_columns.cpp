@@ -48,19 +48,6 @@ double readNumber(const std::string& text, const ExplorerVariable& variable,
     return value;
 }
 
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at - start));
-        if (at == std::string::npos) {
-            return parts;
-        }
-        start = at + 1;
-    }
-}
-
 PlotValue plotValue(double value, const char* category, const char* unit) {
     if (category == nullptr) {
         return {value, units::kNoneCategoryRow};
@@ -113,7 +100,7 @@ std::string VariableHeading(const ExplorerVariable& variable) {
 explore::VarySpec ReadVariableValues(const ExplorerVariable& variable, const std::string& text) {
     explore::VarySpec vary;
     vary.m_key = explore::FindCaseKey(variable.m_key);
-    const std::vector<std::string> range = split(text, ':');
+    const std::vector<std::string> range = explore::SplitText(text, ':');
     std::vector<double> shown;
     if (range.size() == 3) {
         const double from = readNumber(range[0], variable, text);
@@ -132,7 +119,7 @@ explore::VarySpec ReadVariableValues(const ExplorerVariable& variable, const std
     } else if (range.size() == 1) {
         // A list is written with commas, or with semicolons where the comma is the decimal sign.
         const char separator = text.find(';') != std::string::npos ? ';' : ',';
-        for (const std::string& item : split(text, separator)) {
+        for (const std::string& item : explore::SplitText(text, separator)) {
             shown.push_back(readNumber(item, variable, text));
         }
     } else {
