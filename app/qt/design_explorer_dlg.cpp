@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -155,6 +156,8 @@ QWidget* CDesignExplorerDlg::buildResultsArea() {
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { showState(); });
 
     auto* plotSide = new QWidget(this);
     auto* plotLayout = new QVBoxLayout(plotSide);
@@ -187,15 +190,20 @@ QWidget* CDesignExplorerDlg::buildResultsArea() {
 }
 
 void CDesignExplorerDlg::fillEquipmentFromDesign() {
-    // The unit and motor the design as it stands needs, as a starting point the user may change.
-    explore::Scenario scenario;
-    scenario.m_design = explore::DesignBase{m_design, m_options, std::string()};
-    scenario.m_toDisplay = explore::DisplaySnapshot();
-    const explore::Evaluation base = explore::Evaluate(scenario, {});
-    if (!base.m_succeeded) {
-        return;
+    // The unit and motor the design as it stands needs, as a starting point the user may change:
+    // those of the results on show, or of one calculation of the design.
+    ZelkEngine::CalculationCase calculated = m_window.lastCalculation();
+    if (!m_window.hasResults()) {
+        explore::Scenario scenario;
+        scenario.m_design = explore::DesignBase{m_design, m_options, std::string()};
+        scenario.m_toDisplay = explore::DisplaySnapshot();
+        const explore::Evaluation base = explore::Evaluate(scenario, {});
+        if (!base.m_succeeded) {
+            return;
+        }
+        calculated = base.m_calculated;
     }
-    const explore::Equipment needed = explore::EquipmentNeeded(base.m_calculated);
+    const explore::Equipment needed = explore::EquipmentNeeded(calculated);
     m_unit->setText(base::toQString(needed.UnitText()));
     m_motor->setText(
         base::toQString(shownNumber(units::DisplayValue(needed.m_motor, "POWER", "HP"), "%g")));
@@ -297,7 +305,6 @@ void CDesignExplorerDlg::onFinished(bool completed) {
         m_status->setText(base::uiFormat(
             5532, {shownNumber(count, "%.0f"), shownNumber(static_cast<double>(m_total), "%.0f")}));
     }
-    m_table->sortByColumn(-1, Qt::AscendingOrder);
     refreshPlot();
     showState();
 }
@@ -306,7 +313,7 @@ void CDesignExplorerDlg::showState() {
     const bool running = m_sweep.isRunning();
     m_run->setEnabled(!running);
     m_cancel->setEnabled(running);
-    m_use->setEnabled(!running && m_model->rowCount() > 0);
+    m_use->setEnabled(!running && m_table->selectionModel()->hasSelection());
 }
 
 void CDesignExplorerDlg::refreshPlot() {

@@ -142,8 +142,10 @@ TEST_F(DesignExplorerTest, UseThisDesignGivesTheRowsFiguresInUsAndSiUnits) {
         EXPECT_EQ(row.m_values[0], 7.5);
         EXPECT_NEAR(row.m_values[1], 64.0, 1e-6);
         EXPECT_NEAR(row.m_values[2], 1.5, 1e-6);
-        dialog.table()->setCurrentIndex(
-            dialog.sortedModel()->mapFromSource(dialog.model().index(source, 0)));
+        EXPECT_FALSE(dialog.useButton()->isEnabled());  // nothing chosen yet
+        dialog.table()->selectRow(
+            dialog.sortedModel()->mapFromSource(dialog.model().index(source, 0)).row());
+        EXPECT_TRUE(dialog.useButton()->isEnabled());
         QTest::mouseClick(dialog.useButton(), Qt::LeftButton);
         EXPECT_TRUE(m_window->isWindowModified());
         EXPECT_EQ(m_window->inputs()->strokeRate->text(), QStringLiteral("7.5"));
