@@ -73,6 +73,9 @@ ExploreSetup ReadExploreSetup(const ExploreArguments& arguments) {
         }
         explore::Scenario scenario = ScenarioOf(base, loaded, setup.m_keys);
         scenario.m_design->m_name = path;
+        // A varied value is typed into the design, as in the window: a linked calculator (the
+        // slippage's pump efficiency, the sinker bars, the fluid gravity) follows it.
+        scenario.m_valuesOnDesign = true;
         setup.m_scenarios.push_back(std::move(scenario));
         setup.m_names.push_back(path);
     }

@@ -308,4 +308,38 @@ TEST(ZelkCliExplore, GridCheckInTheReportsAndTheBatch) {
     EXPECT_NE(checked[0].find("CoarseGrid"), std::string::npos);
 }
 
+// A design file's sweep types each varied value into the design, as the window does: with the
+// slippage calculator linked, the pump efficiency follows the plunger, and the case gives what
+// the design file with that plunger gives (not what --set, which sets the engine's key alone,
+// gives).
+TEST(ZelkCliExplore, ADesignFileSweepFollowsItsCalculatorLinks) {
+    const std::string design = slurp(ZELK_TEST_DATA_DIR "/design/oilfield.zlk");
+    const auto edited = [&](const std::string& from, const std::string& to) {
+        std::string text = design;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    const std::string linked = edited("UseSlippageCalculator:0", "UseSlippageCalculator:1");
+    const std::string linkedPath = writeFile("linked.zlk", linked);
+    std::string wider = linked;
+    wider.replace(wider.find("PumpDiameter:1.500000"), 21, "PumpDiameter:1.750000");
+    const std::string widerPath = writeFile("linked_wider.zlk", wider);
+
+    const ProgramRun sweep = runCli("sweep " + linkedPath +
+                                    " --vary PumpDiameter=1.75 --jsonl --unit 320-213-100 "
+                                    "--motor 30 --no-grid-check");
+    ASSERT_EQ(sweep.status, 0) << sweep.err;
+    const nlohmann::json row = nlohmann::json::parse(sweep.out);
+    const nlohmann::json file = nlohmann::json::parse(
+        runCli("calculate " + widerPath + " --json --scalars --no-grid-check").out);
+    const nlohmann::json engineKeyOnly =
+        nlohmann::json::parse(runCli("calculate " + linkedPath +
+                                     " --json --scalars --no-grid-check --set PumpDiameter=1.75")
+                                  .out);
+    EXPECT_EQ(row["results"]["ProductionRate"], file["ProductionRate"]);
+    EXPECT_EQ(row["results"]["PPRL"], file["PPRL"]);
+    EXPECT_NE(row["results"]["ProductionRate"], engineKeyOnly["ProductionRate"]);
+}
+
 }  // namespace
