@@ -152,6 +152,8 @@ QWidget* CDesignExplorerDlg::buildEquipmentGroup() {
 QWidget* CDesignExplorerDlg::buildResultsArea() {
     m_table = new QTableView(this);
     m_table->setModel(m_sorted);
+    // In sweep order until the user sorts by a heading.
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -351,7 +353,10 @@ void CDesignExplorerDlg::refreshPlot() {
         // Every case a point: with more than one value varied, several cases share an X.
         curve->SetLineVisible(0);
         curve->SetSymbolPlacement(plot::kPlaceEveryPoint);
+        curve->SetShowCoordinates(0);
+        curve->SetTracksPointer(0);
         curve->GetSymbol().fillColor = 0xFF1F5FBFu;
+        curve->GetSymbol().label.visible = 0;  // a read-out at every point would hide them
     }
     if (plot::CTextBlock* x = m_plot.FindTextBlock("XLabel")) {
         x->SetText(VariableHeading(variable));
