@@ -102,7 +102,10 @@ CDesignExplorerDlg::CDesignExplorerDlg(CZelkDlg& window)
     resize(1100, 760);
 }
 
-CDesignExplorerDlg::~CDesignExplorerDlg() = default;
+CDesignExplorerDlg::~CDesignExplorerDlg() {
+    // The plot window, a child widget, outlives the plot member: it lets go of it first.
+    m_plotWnd->AttachPlot(nullptr);
+}
 
 QWidget* CDesignExplorerDlg::buildVaryGroup() {
     auto* group = new QGroupBox(base::uiText(5512), this);

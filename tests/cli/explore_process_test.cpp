@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -48,6 +49,16 @@ ProgramRun runCli(const std::string& arguments, const std::string& input = std::
     for (std::string word; split >> word;) {
         words.push_back(word);
     }
+    // Under AddressSanitizer freed memory waits in a quarantine, which would count as the
+    // program's own in the memory figures; the sanitizer's other checks stay. (This process
+    // read its options when it started: the setting reaches the programs it starts alone.)
+    static const bool noQuarantine = [] {
+        const char* given = std::getenv("ASAN_OPTIONS");
+        const std::string options = std::string(given != nullptr ? given : "") +
+                                    ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+        return setenv("ASAN_OPTIONS", options.c_str(), 1) == 0;
+    }();
+    (void)noQuarantine;
     const pid_t pid = fork();
     if (pid == 0) {
         const int in = open((base + ".in").c_str(), O_RDONLY);
