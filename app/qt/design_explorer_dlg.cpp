@@ -12,9 +12,7 @@
 #include "plot/qt/plot_wnd.h"
 #include "plot/standard_plot.h"
 #include "plot/text_block.h"
-#include "units/display_text.h"
 #include "units/typed_number.h"
-#include "units/units_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,7 +112,9 @@ QWidget* CDesignExplorerDlg::buildVaryGroup() {
     int row = 1;
     for (const ExplorerVariable& variable : ExplorerVariables()) {
         VaryRow vary;
-        vary.m_box = new QCheckBox(base::toQString(VariableHeading(variable)), group);
+        vary.m_typedIn = TypedUnitOf(variable.m_category, variable.m_unit);
+        vary.m_box =
+            new QCheckBox(base::toQString(VariableHeading(variable, vary.m_typedIn)), group);
         vary.m_values = new QLineEdit(group);
         vary.m_values->setObjectName(QString::fromLatin1(variable.m_key));
         connect(vary.m_values, &QLineEdit::textEdited, vary.m_box,
@@ -134,9 +134,9 @@ QWidget* CDesignExplorerDlg::buildEquipmentGroup() {
     m_motor = new QLineEdit(group);
     grid->addWidget(new QLabel(base::uiText(5519), group), 0, 0);
     grid->addWidget(m_unit, 0, 1);
+    m_motorTypedIn = TypedUnitOf("POWER", "HP");
     grid->addWidget(
-        new QLabel(base::toQString(base::loadString(5520) + " (" +
-                                   units::CategoryUnitSymbol(std::string("POWER")) + ")"),
+        new QLabel(base::toQString(base::loadString(5520) + " (" + m_motorTypedIn.m_symbol + ")"),
                    group),
         1, 0);
     grid->addWidget(m_motor, 1, 1);
@@ -210,8 +210,8 @@ void CDesignExplorerDlg::fillEquipmentFromDesign() {
     }
     const explore::Equipment needed = explore::EquipmentNeeded(calculated);
     m_unit->setText(base::toQString(needed.UnitText()));
-    m_motor->setText(
-        base::toQString(shownNumber(units::DisplayValue(needed.m_motor, "POWER", "HP"), "%g")));
+    m_motor->setText(base::toQString(
+        shownNumber(needed.m_motor * m_motorTypedIn.m_scale + m_motorTypedIn.m_offset, "%g")));
 }
 
 bool CDesignExplorerDlg::readRequest(explore::SweepRequest& request) {
@@ -221,8 +221,8 @@ bool CDesignExplorerDlg::readRequest(explore::SweepRequest& request) {
         for (const ExplorerVariable& variable : ExplorerVariables()) {
             const VaryRow& row = m_vary.at(variable.m_key);
             if (row.m_box->isChecked()) {
-                specs.push_back(
-                    ReadVariableValues(variable, base::fromQString(row.m_values->text())));
+                specs.push_back(ReadVariableValues(
+                    variable, base::fromQString(row.m_values->text()), row.m_typedIn));
                 variables.push_back(&variable);
             }
         }
@@ -234,7 +234,7 @@ bool CDesignExplorerDlg::readRequest(explore::SweepRequest& request) {
             throw std::invalid_argument(base::loadString(5535));
         }
         const double motor = units::TypedValue(base::fromQString(m_motor->text()));
-        equipment.m_motor = HeldValue(motor, "POWER", "HP");
+        equipment.m_motor = m_motorTypedIn.Held(motor);
         if (!(equipment.m_motor > 0.0) || !std::isfinite(equipment.m_motor)) {
             throw std::invalid_argument(base::loadString(5536));
         }

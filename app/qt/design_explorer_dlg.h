@@ -71,6 +71,9 @@ private:
     struct VaryRow {
         QCheckBox* m_box = nullptr;
         QLineEdit* m_values = nullptr;
+        /// The unit the values are typed in: the display unit when the explorer opened, kept
+        /// while it is open, so that typed values never change meaning under a units change.
+        TypedUnit m_typedIn;
     };
 
     QWidget* buildVaryGroup();
@@ -91,6 +94,7 @@ private:
     std::map<std::string, VaryRow> m_vary;
     QLineEdit* m_unit = nullptr;
     QLineEdit* m_motor = nullptr;
+    TypedUnit m_motorTypedIn;  ///< as the values' units
     QDoubleSpinBox* m_limits[4] = {};
     QPushButton* m_run = nullptr;
     QPushButton* m_cancel = nullptr;

@@ -74,11 +74,15 @@ std::string ResultLabel(ExplorerResult result) {
     return base::loadString(kResultColumns[result].m_labelId);
 }
 
-double HeldValue(double shown, const char* category, const char* unit) {
-    // Display value = scale x held value + offset, for the category's display unit now.
-    const double offset = units::DisplayValue(0.0, category, unit);
-    const double scale = units::DisplayValue(1.0, category, unit) - offset;
-    return (shown - offset) / scale;
+TypedUnit TypedUnitOf(const char* category, const char* unit) {
+    TypedUnit typed;
+    if (category != nullptr) {
+        // Display value = scale x held value + offset, for the category's display unit now.
+        typed.m_offset = units::DisplayValue(0.0, category, unit);
+        typed.m_scale = units::DisplayValue(1.0, category, unit) - typed.m_offset;
+        typed.m_symbol = units::CategoryUnitSymbol(std::string(category));
+    }
+    return typed;
 }
 
 const std::vector<ExplorerVariable>& ExplorerVariables() {
@@ -97,7 +101,13 @@ std::string VariableHeading(const ExplorerVariable& variable) {
     return withUnit(base::loadString(variable.m_labelId), variable.m_category);
 }
 
-explore::VarySpec ReadVariableValues(const ExplorerVariable& variable, const std::string& text) {
+std::string VariableHeading(const ExplorerVariable& variable, const TypedUnit& typedIn) {
+    const std::string label = base::loadString(variable.m_labelId);
+    return typedIn.m_symbol.empty() ? label : label + " (" + typedIn.m_symbol + ")";
+}
+
+explore::VarySpec ReadVariableValues(const ExplorerVariable& variable, const std::string& text,
+                                     const TypedUnit& typedIn) {
     explore::VarySpec vary;
     vary.m_key = explore::FindCaseKey(variable.m_key);
     const std::vector<std::string> range = explore::SplitText(text, ':');
@@ -127,9 +137,7 @@ explore::VarySpec ReadVariableValues(const ExplorerVariable& variable, const std
             base::formatText(base::loadString(5529), {base::loadString(variable.m_labelId), text}));
     }
     for (double value : shown) {
-        const double held = variable.m_category != nullptr
-                                ? HeldValue(value, variable.m_category, variable.m_unit)
-                                : value;
+        const double held = typedIn.Held(value);
         if (!explore::FitsKey(*vary.m_key, held)) {
             throw std::invalid_argument(base::formatText(
                 base::loadString(5529), {base::loadString(variable.m_labelId), text}));

@@ -19,20 +19,32 @@ struct ExplorerVariable {
     const char* m_unit;  ///< the unit the design and the engine hold it in
 };
 
+/// A display unit as a value typed in it is read: held value = (typed - offset) / scale.
+struct TypedUnit {
+    double m_scale = 1.0;
+    double m_offset = 0.0;
+    std::string m_symbol;  ///< empty for a plain number
+
+    double Held(double typed) const { return (typed - m_offset) / m_scale; }
+};
+/// The category's display unit now, for values held in `unit` (a plain number without a
+/// category).
+TypedUnit TypedUnitOf(const char* category, const char* unit);
+
 /// The values offered for variation, in the order the dialog lists them.
 const std::vector<ExplorerVariable>& ExplorerVariables();
 
 /// The variable's label with its display unit: "Pump Depth (ft)".
 std::string VariableHeading(const ExplorerVariable& variable);
+/// The label with the unit its values are typed in.
+std::string VariableHeading(const ExplorerVariable& variable, const TypedUnit& typedIn);
 
-/// Reads the values typed for a variable in display units: "FROM:TO:STEP" (TO included when a
+/// Reads the values typed for a variable in the unit `typedIn`: "FROM:TO:STEP" (TO included when a
 /// whole number of steps reaches it) or "A,B,C" ("A;B;C" where the comma is the decimal sign);
 /// numbers as the inputs read them. Throws std::invalid_argument (with the dialog's message) when
 /// the text cannot be read.
-explore::VarySpec ReadVariableValues(const ExplorerVariable& variable, const std::string& text);
-
-/// A value typed in the category's display unit, in the unit `unit`.
-double HeldValue(double shown, const char* category, const char* unit);
+explore::VarySpec ReadVariableValues(const ExplorerVariable& variable, const std::string& text,
+                                     const TypedUnit& typedIn);
 
 /// A value of the variable (in the design's unit) as shown: in the display unit, without the
 /// symbol.

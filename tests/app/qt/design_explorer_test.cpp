@@ -175,6 +175,20 @@ TEST_F(DesignExplorerTest, UseThisDesignGivesTheRowsFiguresInUsAndSiUnits) {
     }
 }
 
+// Values typed while the explorer is open keep their meaning when the display units change
+// meanwhile: they are read in the units their labels named when they were typed.
+TEST_F(DesignExplorerTest, TypedValuesKeepTheirUnitsAcrossAUnitsChange) {
+    app::CDesignExplorerDlg& dialog = explorer();
+    EXPECT_EQ(dialog.varyBox("Depth")->text(), QStringLiteral("Pump Depth (ft)"));
+    vary(dialog, "Depth", "4000");
+    units::ApplyUnitSystem(units::kUnitSystemSi, units::CUnitsSaver(), *units::UnitsManager());
+    ASSERT_TRUE(runToEnd(dialog));
+    ASSERT_EQ(dialog.model().rowCount(), 1);
+    EXPECT_DOUBLE_EQ(dialog.model().row(0).m_values[0], 4000.0);
+    // The table shows it in the units now on show: 4000 ft is 1219.2 m.
+    EXPECT_EQ(dialog.model().index(0, 0).data().toString(), QStringLiteral("1219.2"));
+}
+
 TEST_F(DesignExplorerTest, ValuesThatCannotBeReadAreToldAndNothingRuns) {
     app::CDesignExplorerDlg& dialog = explorer();
     const struct {
