@@ -3,14 +3,15 @@
 #include "base/string_table.h"
 #include "units/typed_number.h"
 
+#include <atomic>
 #include <string>
 #include <utility>
 
 namespace base {
 
 namespace {
-// Only the user-interface thread reads or changes the language.
-int g_currentLanguage = kEnglish;
+// Read by calculations on worker threads (their messages); set on the window's thread.
+std::atomic<int> g_currentLanguage{kEnglish};
 
 int normalised(int languageId) {
     return languageId == kSpanish ? kSpanish : kEnglish;
@@ -22,14 +23,14 @@ int languageFromText(const std::string& text) {
 }
 
 int currentLanguage() {
-    return g_currentLanguage;
+    return g_currentLanguage.load(std::memory_order_relaxed);
 }
 
 void setCurrentLanguage(int languageId) {
     g_currentLanguage = normalised(languageId);
     // Typed numbers follow the language: how a comma reads, and how a refusal is told.
-    units::SetNumberLanguage(g_currentLanguage == kSpanish ? units::NumberLanguage::Spanish
-                                                           : units::NumberLanguage::English);
+    units::SetNumberLanguage(g_currentLanguage.load() == kSpanish ? units::NumberLanguage::Spanish
+                                                                  : units::NumberLanguage::English);
     units::TypedNumberMessages messages;
     const std::pair<std::string*, int> texts[] = {
         {&messages.ambiguous, 5301},        {&messages.notANumber, 5302},

@@ -2,6 +2,7 @@
 
 #include "cli/calculate_runner.h"
 #include "cli/exit_codes.h"
+#include "cli/explore_options.h"
 #include "cli/file_commands.h"
 
 #include <CLI/CLI.hpp>
@@ -32,12 +33,21 @@ void registerCalculateCommand(CLI::App& app) {
                      "display units, or us)")
         ->check(CLI::IsMember({"us", "si"}));
     command->add_option("--cases", request->m_casesPath,
-                        "Batch: one JSON case per line, one JSON result line per case");
+                        "Batch: one JSON case per line (\"-\": the standard input), one JSON "
+                        "result line per case, in input order");
     command
         ->add_option("--csv", request->m_csvPath,
                      "Also write the results to FILE.csv and the seven curves to FILE-curves.csv, "
                      "with a header row, in the units of the text report")
         ->excludes("--cases");
+    command->add_flag("--scalars", request->m_scalars,
+                      "Leave the curves out of the JSON results (scalar results, taper and "
+                      "warnings only)");
+    command
+        ->add_option("--jobs", request->m_jobs,
+                     "Threads a batch runs its cases on (default: every core)")
+        ->check(CLI::Range(1, 4096));
+    AddGridCheckOption(*command, request->m_gridCheck);
     command->callback([request, designPath]() {
         if (!designPath->empty()) {
             std::string error;

@@ -1,64 +1,17 @@
 #include "cli/case_json.h"
 
 #include "cli/input_error.h"
+#include "explore/case_keys.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <variant>
-#include <vector>
 
 namespace cli {
 
 namespace {
 
 using ZelkEngine::CalculationCase;
-using ZelkEngine::ZelkInputs;
-using ZelkEngine::ZelkSettings;
-
-using Member = std::variant<double ZelkInputs::*, std::int32_t ZelkInputs::*, bool ZelkInputs::*,
-                            double ZelkSettings::*, std::int32_t ZelkSettings::*>;
-
-struct Field {
-    const char* m_name;
-    Member m_member;
-};
-
-const std::vector<Field>& fields() {
-    static const std::vector<Field> table = {
-        {"UnitType", &ZelkInputs::UnitType},
-        {"Depth", &ZelkInputs::Depth},
-        {"TargetRate", &ZelkInputs::TargetRate},
-        {"StrokeLength", &ZelkInputs::StrokeLength},
-        {"PumpDiameter", &ZelkInputs::PumpDiameter},
-        {"TubingID", &ZelkInputs::TubingID},
-        {"TubingOD", &ZelkInputs::TubingOD},
-        {"AnchoredTubing", &ZelkInputs::AnchoredTubing},
-        {"RodType", &ZelkInputs::RodType},
-        {"RodNumber", &ZelkInputs::RodNumber},
-        {"RodGrade", &ZelkInputs::RodGrade},
-        {"FiberglassSizeIndex", &ZelkInputs::FiberglassSizeIndex},
-        {"FiberglassPercent", &ZelkInputs::FiberglassPercent},
-        {"SteelSizeIndex", &ZelkInputs::SteelSizeIndex},
-        {"StrokeRate", &ZelkInputs::StrokeRate},
-        {"CalcSPMFromTargetRate", &ZelkInputs::CalcSPMFromTargetRate},
-        {"PumpEfficiency", &ZelkSettings::PumpEfficiency},
-        {"FluidSpGrav", &ZelkSettings::FluidSpGrav},
-        {"UnitEfficiency", &ZelkSettings::UnitEfficiency},
-        {"DampingFactor", &ZelkSettings::DampingFactor},
-        {"NTimeSteps", &ZelkSettings::NTimeSteps},
-        {"dXMax", &ZelkSettings::dXMax},
-        {"TubingPressure", &ZelkSettings::TubingPressure},
-        {"CasingPressure", &ZelkSettings::CasingPressure},
-        {"SinkerWeight", &ZelkSettings::SinkerWeight},
-        {"PumpInletPressure", &ZelkSettings::PumpInletPressure},
-        {"MinElements", &ZelkSettings::MinElements},
-        {"PressureType", &ZelkSettings::PressureType},
-        {"ProductivityIndex", &ZelkSettings::ProductivityIndex},
-        {"ReservoirPressure", &ZelkSettings::ReservoirPressure},
-    };
-    return table;
-}
 
 [[noreturn]] void badValue(const std::string& key, const char* expected,
                            const nlohmann::json& value) {
@@ -103,48 +56,19 @@ bool flagOf(const std::string& key, const nlohmann::json& value) {
     badValue(key, "true or false", value);
 }
 
-void setField(const Field& field, const nlohmann::json& value, CalculationCase& c) {
-    const std::string key = field.m_name;
-    std::visit(
-        [&](auto member) {
-            using M = decltype(member);
-            if constexpr (std::is_same_v<M, double ZelkInputs::*>) {
-                c.Inputs.*member = realOf(key, value);
-            } else if constexpr (std::is_same_v<M, std::int32_t ZelkInputs::*>) {
-                c.Inputs.*member = integerOf(key, value);
-            } else if constexpr (std::is_same_v<M, bool ZelkInputs::*>) {
-                c.Inputs.*member = flagOf(key, value);
-            } else if constexpr (std::is_same_v<M, double ZelkSettings::*>) {
-                c.Settings.*member = realOf(key, value);
-            } else {
-                c.Settings.*member = integerOf(key, value);
-            }
-        },
-        field.m_member);
-}
-
-const Field* findField(const std::string& key) {
-    for (const Field& field : fields()) {
-        if (key == field.m_name) {
-            return &field;
-        }
+void setField(const explore::CaseKey& key, const nlohmann::json& value, CalculationCase& c) {
+    const std::string name = key.m_name;
+    switch (key.m_kind) {
+        case explore::KeyKind::kReal:
+            key.m_set(c, realOf(name, value));
+            break;
+        case explore::KeyKind::kWhole:
+            key.m_set(c, integerOf(name, value));
+            break;
+        case explore::KeyKind::kFlag:
+            key.m_set(c, flagOf(name, value) ? 1.0 : 0.0);
+            break;
     }
-    return nullptr;
-}
-
-nlohmann::json valueOf(const Field& field, const CalculationCase& c) {
-    return std::visit(
-        [&](auto member) -> nlohmann::json {
-            using M = decltype(member);
-            if constexpr (std::is_same_v<M, double ZelkInputs::*> ||
-                          std::is_same_v<M, std::int32_t ZelkInputs::*> ||
-                          std::is_same_v<M, bool ZelkInputs::*>) {
-                return c.Inputs.*member;
-            } else {
-                return c.Settings.*member;
-            }
-        },
-        field.m_member);
 }
 
 }  // namespace
@@ -157,7 +81,7 @@ void ApplyCaseJson(const nlohmann::json& object, CalculationCase& calculationCas
         if (it.key() == "id") {
             continue;
         }
-        const Field* field = findField(it.key());
+        const explore::CaseKey* field = explore::FindCaseKey(it.key());
         if (field == nullptr) {
             throw InputError("unknown key \"" + it.key() + "\"");
         }
@@ -171,7 +95,7 @@ void ApplyCaseAssignment(const std::string& assignment, CalculationCase& calcula
         throw InputError("--set expects Key=Value, got \"" + assignment + "\"");
     }
     const std::string key = assignment.substr(0, equals);
-    const Field* field = findField(key);
+    const explore::CaseKey* field = explore::FindCaseKey(key);
     if (field == nullptr) {
         throw InputError("--set: unknown key \"" + key + "\"");
     }
@@ -202,8 +126,19 @@ nlohmann::json ParseJsonText(const std::string& text, const std::string& context
 
 nlohmann::json CaseToJson(const CalculationCase& calculationCase) {
     nlohmann::json object = nlohmann::json::object();
-    for (const Field& field : fields()) {
-        object[field.m_name] = valueOf(field, calculationCase);
+    for (const explore::CaseKey& key : explore::CaseKeys()) {
+        const double value = key.m_get(calculationCase);
+        switch (key.m_kind) {
+            case explore::KeyKind::kReal:
+                object[key.m_name] = value;
+                break;
+            case explore::KeyKind::kWhole:
+                object[key.m_name] = static_cast<std::int32_t>(value);
+                break;
+            case explore::KeyKind::kFlag:
+                object[key.m_name] = value != 0.0;
+                break;
+        }
     }
     return object;
 }

@@ -1,6 +1,7 @@
 #include "cli/calculate_command.h"
 #include "cli/cli_app.h"
 #include "cli/diagnose_command.h"
+#include "cli/explore_commands.h"
 #include "cli/file_commands.h"
 #include "cli/qt/plot_command.h"
 #include "cli/report_command.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Zelk: sucker-rod beam pumping design from the command line", "zelk-cli"};
     app.require_subcommand(1);
     cli::registerCalculateCommand(app);
+    cli::registerSweepCommand(app);
+    cli::registerOptimizeCommand(app);
     cli::registerFileCommands(app);
     cli::registerDiagnoseCommand(app);
 #ifdef ZELK_CLI_PLOT

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace CLI {
@@ -17,6 +18,8 @@ struct ReportRequest {
     int m_dpi = 150;           ///< resolution of the PNG, pixels per inch
     /// --units us or si; empty: the design file's own display units (US for the default design)
     std::string m_units;
+    /// --grid-check / --no-grid-check: the report warns when the grid is coarse; on by default.
+    std::optional<bool> m_gridCheck;
 };
 
 /// Adds the `report` subcommand: calculates the design (the default design unless a design file

@@ -1,16 +1,24 @@
 #include "cli/result_json.h"
 
+#include "explore/grid_check.h"
+
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace cli {
 
 namespace {
 
+// A real as JSON into the buffer (17 significant digits, "null" when not finite); its length.
+std::size_t JsonNumberText(double value, char (&buffer)[32]);
+
 class LineWriter {
 public:
     explicit LineWriter(const nlohmann::json& id) {
+        m_text.reserve(2048);  // a line of scalars in one allocation
         m_text = "{";
         if (!id.is_null()) {
             m_text += "\"id\":" + id.dump();
@@ -18,7 +26,11 @@ public:
         }
     }
 
-    void number(const char* key, double value) { keyed(key) += JsonNumber(value); }
+    void number(const char* key, double value) {
+        std::string& text = keyed(key);
+        char buffer[32];
+        text.append(buffer, JsonNumberText(value, buffer));
+    }
 
     void list(const char* key, const std::vector<double>& values) {
         std::string& text = keyed(key);
@@ -27,7 +39,8 @@ public:
             if (i > 0) {
                 text += ',';
             }
-            text += JsonNumber(values[i]);
+            char buffer[32];
+            text.append(buffer, JsonNumberText(values[i], buffer));
         }
         text += ']';
     }
@@ -54,14 +67,23 @@ private:
 
 }  // namespace
 
-std::string JsonNumber(double value) {
+namespace {
+
+std::size_t JsonNumberText(double value, char (&buffer)[32]) {
     if (!std::isfinite(value)) {
-        return "null";
+        std::memcpy(buffer, "null", 4);
+        return 4;
     }
-    char buffer[32];
     const std::to_chars_result result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-    return std::string(buffer, result.ptr);
+    return static_cast<std::size_t>(result.ptr - buffer);
+}
+
+}  // namespace
+
+std::string JsonNumber(double value) {
+    char buffer[32];
+    return std::string(buffer, JsonNumberText(value, buffer));
 }
 
 namespace {
@@ -140,26 +162,68 @@ const std::vector<Field>& Fields() {
 
 }  // namespace
 
+namespace {
+
+// The "units" member of a result line, built once: every line of a batch holds the same.
+const std::string& unitsJson(bool withCurves) {
+    static const std::array<std::string, 2> texts = [] {
+        nlohmann::json all = nlohmann::json::object();
+        nlohmann::json scalars = nlohmann::json::object();
+        for (const Field& field : Fields()) {
+            all[field.key] = field.unit;
+            if (field.list == nullptr || std::string(field.key) == "TaperPercentages") {
+                scalars[field.key] = field.unit;
+            }
+        }
+        return std::array<std::string, 2>{scalars.dump(), all.dump()};
+    }();
+    return texts[withCurves ? 1 : 0];
+}
+
+bool isCurve(const Field& field) {
+    return field.list != nullptr && std::string(field.key) != "TaperPercentages";
+}
+
+// A warning for programs: its key and text; a grid check's also with its grid (as the case keys
+// that set it) and, for a coarse grid, each key result's difference in percent.
+nlohmann::json warningJson(const report::ResultWarning& warning) {
+    nlohmann::json shown = {{"key", warning.m_key},
+                            {"message", report::ResultWarningText(warning)}};
+    if (const auto grid = explore::GridOfWarning(warning)) {
+        shown["grid"] = {{"dXMax", grid->m_dxMax},
+                         {"MinElements", grid->m_minElements},
+                         {"NTimeSteps", grid->m_timeSteps}};
+    }
+    if (const auto differences = explore::DifferencesOfWarning(warning)) {
+        nlohmann::json percent = nlohmann::json::object();
+        for (std::size_t i = 0; i < differences->size(); ++i) {
+            percent[explore::kGridCheckedNames[i]] = (*differences)[i];
+        }
+        shown["differencesPercent"] = percent;
+    }
+    return shown;
+}
+
+}  // namespace
+
 std::string ResultJsonLine(const CalculationCase& calculationCase,
                            const std::vector<report::ResultWarning>& warnings,
-                           const nlohmann::json& id) {
+                           const nlohmann::json& id, bool withCurves) {
     LineWriter w(id);
-    nlohmann::json units = nlohmann::json::object();
     for (const Field& field : Fields()) {
         if (field.scalar != nullptr) {
             w.number(field.key, field.scalar(calculationCase));
-        } else {
+        } else if (withCurves || !isCurve(field)) {
             w.list(field.key, field.list(calculationCase));
         }
-        units[field.key] = field.unit;
     }
     nlohmann::json shown = nlohmann::json::array();
     for (const report::ResultWarning& warning : warnings) {
-        shown.push_back({{"key", warning.m_key}, {"message", report::ResultWarningText(warning)}});
+        shown.push_back(warningJson(warning));
     }
-    w.raw("warnings", shown.dump());
+    w.raw("warnings", warnings.empty() ? std::string("[]") : shown.dump());
     // The numbers stay in the engine's own units, whatever the text output shows.
-    w.raw("units", units.dump());
+    w.raw("units", unitsJson(withCurves));
     return w.finish();
 }
 

@@ -14,10 +14,11 @@ namespace cli {
 /// holds them after the calculation, then "warnings" (a list of {"key", "message"}, empty when
 /// none) and "units" (each key above with the engine's unit it is in: the numbers are always in
 /// the engine's oilfield units). Numbers carry 17 significant digits; a value that is not a
-/// number is null. A non-null id is written first as "id".
+/// number is null. A non-null id is written first as "id". Without curves (`withCurves` false)
+/// the seven curves are left out, here and in "units"; the taper percentages stay.
 std::string ResultJsonLine(const ZelkEngine::CalculationCase& calculationCase,
                            const std::vector<report::ResultWarning>& warnings,
-                           const nlohmann::json& id = nullptr);
+                           const nlohmann::json& id = nullptr, bool withCurves = true);
 
 /// One line of JSON {"error": {"code": N, "message": "..."}} (with "id" first when given).
 std::string ErrorJsonLine(int code, const std::string& message, const nlohmann::json& id = nullptr);

@@ -14,28 +14,44 @@ namespace cli {
 
 namespace {
 
-std::atomic<bool> g_calculating{false};
+std::atomic<int> g_calculating{0};  // calculations under way, on any thread
 volatile std::sig_atomic_t g_interrupted = 0;
+std::atomic<bool> g_interruptFlag{false};  // the same, for the batch runners' workers
+static_assert(std::atomic<bool>::is_always_lock_free, "set in a signal handler");
 
 extern "C" void onInterrupt(int) {
-    if (!g_calculating.load() || g_interrupted != 0) {
+    if (g_calculating.load() == 0 || g_interrupted != 0) {
         std::signal(SIGINT, SIG_DFL);
         std::raise(SIGINT);
         return;
     }
     g_interrupted = 1;
+    g_interruptFlag.store(true);
 }
 
-// Marks the span of a calculation for the interrupt handler.
-class CalculatingSpan {
-public:
-    CalculatingSpan() { g_calculating = true; }
-    ~CalculatingSpan() { g_calculating = false; }
-    CalculatingSpan(const CalculatingSpan&) = delete;
-    CalculatingSpan& operator=(const CalculatingSpan&) = delete;
-};
-
 }  // namespace
+
+CalculatingSpan::CalculatingSpan() {
+    ++g_calculating;
+}
+
+CalculatingSpan::~CalculatingSpan() {
+    --g_calculating;
+}
+
+bool Interrupted() {
+    return g_interrupted != 0;
+}
+
+const std::atomic<bool>* InterruptFlag() {
+    return &g_interruptFlag;
+}
+
+void CalculateInterruptibly(ZelkEngine::CalculationCase& calculationCase) {
+    CalculatingSpan span;
+    ZelkEngine::Calculate(calculationCase,
+                          [](const ZelkEngine::CalculationProgress&) { return !Interrupted(); });
+}
 
 void InstallInterruptHandler() {
     // A program started with interrupts ignored (in the background, under nohup) keeps them so.

@@ -18,10 +18,11 @@ set(layers
     "report:base diagnostic engine plot units"
     "calculators:base engine plot units"
     "design:base calculators engine files report units"
-    "cli:base calculators design diagnostic engine files plot report units")
+    "explore:base design engine report units"
+    "cli:base calculators design diagnostic engine explore files plot report units")
 # Qt code of a library (its qt/ folder) and the programs (fuzz targets, main.cpp) may also use
 # the Qt code and the Qt-free libraries of every folder but app.
-set(qt_extra "files" "plot" "report" "units" "calculators" "diagnostic" "base" "engine" "design")
+set(qt_extra "files" "plot" "report" "units" "calculators" "diagnostic" "base" "engine" "design" "explore")
 
 set(offences "")
 foreach(entry IN LISTS layers)

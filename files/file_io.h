@@ -11,10 +11,9 @@ namespace files {
 
 /// Largest file each reader takes in. Genuine design files are a few kilobytes and measured
 /// cards some hundred kilobytes; a larger file is refused before it is read.
-constexpr std::size_t kMaxDesignFileBytes = 1024 * 1024;       ///< both design formats
-constexpr std::size_t kMaxCardFileBytes = 16 * 1024 * 1024;    ///< dynamometer card files
-constexpr std::size_t kMaxCaseFileBytes = 1024 * 1024;         ///< zelk-cli --case JSON
-constexpr std::size_t kMaxBatchFileBytes = 256 * 1024 * 1024;  ///< zelk-cli --cases JSON lines
+constexpr std::size_t kMaxDesignFileBytes = 1024 * 1024;     ///< both design formats
+constexpr std::size_t kMaxCardFileBytes = 16 * 1024 * 1024;  ///< dynamometer card files
+constexpr std::size_t kMaxCaseFileBytes = 1024 * 1024;       ///< zelk-cli --case JSON
 
 struct ReadResult {
     enum class Status {

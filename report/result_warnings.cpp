@@ -17,6 +17,9 @@ std::vector<ResultWarning> ResultWarnings(const ZelkEngine::CalculationCase& cal
 }
 
 std::string ResultWarningText(const ResultWarning& warning) {
+    if (warning.m_text != nullptr) {
+        return warning.m_text(warning);
+    }
     return base::loadString(warning.m_textId);
 }
 

@@ -14,6 +14,11 @@ struct ResultWarning {
     const char* m_key;
     /// The string-table identifier of its text.
     int m_textId;
+    /// Numbers and a text some warnings carry (the grid check's differences and grid); the
+    /// warning's own function turns them into its text when it has one.
+    std::vector<double> m_values = {};
+    std::string m_detail = {};
+    std::string (*m_text)(const ResultWarning&) = nullptr;
 };
 
 /// The warnings about a calculated case, in a fixed order: a negative pump rate (the pump moves

@@ -56,7 +56,8 @@ std::string JoinLines(std::initializer_list<int> ids) {
 }  // namespace
 
 SuckerRodReportContent MakeSuckerRodReportContent(const ZelkEngine::DesignCase& design,
-                                                  const ZelkEngine::CalculationCase& calculated) {
+                                                  const ZelkEngine::CalculationCase& calculated,
+                                                  const std::vector<ResultWarning>* warnings) {
     const bool fiberglass = design.m_rodType == 1;
     SuckerRodReportContent content;
     content.viewerTitle = S(383);
@@ -79,7 +80,8 @@ SuckerRodReportContent MakeSuckerRodReportContent(const ZelkEngine::DesignCase& 
         content.summary[2 * column] = beside.Labels();
         content.summary[2 * column + 1] = beside.Values();
     }
-    content.warnings = ResultWarningsText(ResultWarnings(calculated));
+    content.warnings =
+        ResultWarningsText(warnings != nullptr ? *warnings : ResultWarnings(calculated));
     while (!content.warnings.empty() && content.warnings.back() == '\n') {
         content.warnings.pop_back();
     }

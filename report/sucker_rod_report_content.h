@@ -2,9 +2,11 @@
 
 #include "engine/calculation_case.h"
 #include "engine/design_case.h"
+#include "report/result_warnings.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace report {
 
@@ -37,8 +39,11 @@ struct SuckerRodReportContent {
 /// (`ShowResults`), their warnings, the design inputs and the default settings. `design` holds
 /// the inputs as entered (its settings set, none of them -1); `calculated` holds the case after a
 /// successful Calculate (results, and the stroke rate found in target-rate mode).
-SuckerRodReportContent MakeSuckerRodReportContent(const ZelkEngine::DesignCase& design,
-                                                  const ZelkEngine::CalculationCase& calculated);
+/// `warnings`, when given, are the warnings shown (the window's, with those found after the
+/// calculation); otherwise those of the calculated case.
+SuckerRodReportContent MakeSuckerRodReportContent(
+    const ZelkEngine::DesignCase& design, const ZelkEngine::CalculationCase& calculated,
+    const std::vector<ResultWarning>* warnings = nullptr);
 
 /// Hands the texts to the manager (the plots are set separately).
 void ApplySuckerRodReportContent(CSuckerRodReportMgr& mgr, const SuckerRodReportContent& content);

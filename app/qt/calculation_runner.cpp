@@ -31,6 +31,10 @@ void runWatchedCalculation(ZelkEngine::CalculationCase& calculationCase,
     }
 }
 
+bool hasCalculationRunner() {
+    return static_cast<bool>(runner());
+}
+
 void setCalculationRunner(CalculationRunner r) {
     runner() = std::move(r);
 }

@@ -19,6 +19,8 @@ void runCalculation(ZelkEngine::CalculationCase& calculationCase);
 /// it on a worker): the runner of a test, or the engine's Calculate reporting to `progress`.
 void runWatchedCalculation(ZelkEngine::CalculationCase& calculationCase,
                            const ZelkEngine::ProgressFunction& progress);
+/// True while a test's runner stands in for the engine.
+bool hasCalculationRunner();
 /// Replaces the runner (tests provoke engine failures this way); an empty one restores the engine.
 void setCalculationRunner(CalculationRunner runner);
 

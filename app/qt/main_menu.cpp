@@ -42,6 +42,7 @@ MainMenu::MainMenu(QWidget* window) : QObject(window), m_bar(new QMenuBar(window
     compareDynFile = makeAction(window, "toolCompareDynFile");
     clearDynOverlay = makeAction(window, "toolClearDynOverlay");
     diagnoseDynFile = makeAction(window, "toolDiagnoseDynFile");
+    designExplorer = makeAction(window, "toolDesignExplorer");
     settings = makeAction(window, "toolSettings");
     dataUnits = makeAction(window, "toolDataUnits");
     languages = makeAction(window, "toolLanguages");
@@ -84,6 +85,8 @@ MainMenu::MainMenu(QWidget* window) : QObject(window), m_bar(new QMenuBar(window
     m_tools->addSeparator();
     m_tools->addActions({overlayDynFile, compareDynFile, diagnoseDynFile, clearDynOverlay});
     m_tools->addSeparator();
+    m_tools->addAction(designExplorer);
+    m_tools->addSeparator();
     m_tools->addActions({settings, dataUnits, languages});
     m_help->addActions({helpWithZelk, aboutZelk});
     retranslate();
@@ -111,6 +114,7 @@ void MainMenu::retranslate() {
                                               {compareDynFile, 351},
                                               {clearDynOverlay, 352},
                                               {diagnoseDynFile, 5400},
+                                              {designExplorer, 5510},
                                               {settings, 143},
                                               {dataUnits, 358},
                                               {languages, 144},

@@ -45,6 +45,7 @@ public:
     QAction* compareDynFile = nullptr;
     QAction* clearDynOverlay = nullptr;
     QAction* diagnoseDynFile = nullptr;
+    QAction* designExplorer = nullptr;
     QAction* settings = nullptr;
     QAction* dataUnits = nullptr;
     QAction* languages = nullptr;

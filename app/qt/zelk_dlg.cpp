@@ -192,6 +192,7 @@ void CZelkDlg::connectCommands() {
     connect(m_menu->compareDynFile, &QAction::triggered, this, &CZelkDlg::onCompareDynFile);
     connect(m_menu->clearDynOverlay, &QAction::triggered, this, &CZelkDlg::onClearDynOverlay);
     connect(m_menu->diagnoseDynFile, &QAction::triggered, this, &CZelkDlg::onDiagnoseDynFile);
+    connect(m_menu->designExplorer, &QAction::triggered, this, &CZelkDlg::onDesignExplorer);
     connect(m_menu->languages, &QAction::triggered, this, &CZelkDlg::onLanguages);
     connect(m_menu->settings, &QAction::triggered, this, &CZelkDlg::onSettings);
     connect(m_menu->dataUnits, &QAction::triggered, this, &CZelkDlg::onDataUnits);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QPointer>
 
 class QScrollArea;
 
@@ -35,6 +36,7 @@ class RecentFiles;
 class ReportCommands;
 class ResultsPanel;
 class ResultsView;
+class CDesignExplorerDlg;
 
 /// The main window: one design, its inputs on the left and, beside them, a picture before the
 /// first calculation or the results and plots after it. It lays out the panels, connects the
@@ -104,6 +106,8 @@ public:
     /// The warnings about the results on show, one a line, in the current language.
     const std::string& warnings() const;
     const std::vector<report::ResultWarning>& resultWarnings() const;
+    /// True while the grid of the results on show is checked in the background.
+    bool isCheckingGrid() const;
     /// Shows the results of the last calculation in the current units and language.
     void showResults();
     /// Enables the menu items that need results or an overlay.
@@ -135,8 +139,12 @@ public slots:
     void onCompareDynFile();
     void onClearDynOverlay();
     void onDiagnoseDynFile();
+    void onDesignExplorer();
 
 public:
+    /// Tools > Design Explorer: the explorer shown beside the window (one at a time); the
+    /// window stays usable while it explores.
+    CDesignExplorerDlg* showDesignExplorer();
     using DynFileChooser = CardOverlay::DynFileChooser;
     static void setDynFileChooser(DynFileChooser chooser);
     using SaveFileChooser = DesignFiles::SaveFileChooser;
@@ -196,6 +204,7 @@ private:
     std::unique_ptr<CalculatorLinks> m_links;
     std::unique_ptr<ResultsView> m_resultsView;
     std::unique_ptr<CardOverlay> m_overlay;
+    QPointer<CDesignExplorerDlg> m_explorer;
     std::unique_ptr<DesignFiles> m_files;
     std::unique_ptr<ReportCommands> m_reports;
     RecentFiles* m_recent = nullptr;

@@ -1,6 +1,7 @@
 // The main window's commands: each handed to the part of the window that owns it, and the few
 // that change the whole window (File > New, Tools > Settings, Tools > Data Units).
 #include "app/qt/data_units_configuration_dlg.h"
+#include "app/qt/design_explorer_dlg.h"
 #include "app/qt/main_window/calculator_links.h"
 #include "app/qt/main_window/design_inputs.h"
 #include "app/qt/main_window/report_commands.h"
@@ -38,6 +39,10 @@ const std::string& CZelkDlg::warnings() const {
 
 const std::vector<report::ResultWarning>& CZelkDlg::resultWarnings() const {
     return m_resultsView->resultWarnings();
+}
+
+bool CZelkDlg::isCheckingGrid() const {
+    return m_resultsView->isCheckingGrid();
 }
 
 ZelkEngine::DesignCase CZelkDlg::designFromControls() {
@@ -178,6 +183,21 @@ void CZelkDlg::onClearDynOverlay() {
 
 void CZelkDlg::onDiagnoseDynFile() {
     m_overlay->diagnose();
+}
+
+void CZelkDlg::onDesignExplorer() {
+    showDesignExplorer();
+}
+
+CDesignExplorerDlg* CZelkDlg::showDesignExplorer() {
+    if (m_explorer == nullptr) {
+        m_explorer = new CDesignExplorerDlg(*this);
+        m_explorer->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_explorer->show();
+    m_explorer->raise();
+    m_explorer->activateWindow();
+    return m_explorer;
 }
 
 bool CZelkDlg::diagnoseDynFile() {

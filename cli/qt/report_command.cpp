@@ -4,6 +4,7 @@
 #include "cli/calculate_runner.h"
 #include "cli/design_input.h"
 #include "cli/exit_codes.h"
+#include "cli/explore_options.h"
 #include "cli/results_report.h"
 #include "cli/watched_calculation.h"
 #include "design/case_builder.h"
@@ -11,6 +12,7 @@
 #include "engine/calculation_driver.h"
 #include "engine/design_case.h"
 #include "engine/zelk_calculator_exception.h"
+#include "explore/grid_check.h"
 #include "files/design_file.h"
 #include "files/design_units.h"
 #include "plot/qt/render_targets.h"
@@ -66,12 +68,22 @@ int RunReport(const ReportRequest& request, std::ostream& out, std::ostream& err
     }
     const ZelkEngine::DesignCase& design = outcome.m_design;
     const ZelkEngine::CalculationCase& calculation = outcome.m_calculation;
+    std::vector<report::ResultWarning> warnings = outcome.m_warnings;
+    if (request.m_gridCheck.value_or(true)) {
+        CalculatingSpan span;
+        const explore::GridCheck check = explore::CheckDesignGrid(
+            {opened.m_design, run.m_options, request.m_designFile}, calculation, {},
+            [](ZelkEngine::CalculationCase& c) { CalculateInterruptibly(c); });
+        if (const auto warning = check.Warning()) {
+            warnings.push_back(*warning);
+        }
+    }
 
     report::SuckerRodPlots plots;
     plots.SetResults(calculation.Results);
     report::CSuckerRodReportMgr mgr;
-    report::ApplySuckerRodReportContent(mgr,
-                                        report::MakeSuckerRodReportContent(design, calculation));
+    report::ApplySuckerRodReportContent(
+        mgr, report::MakeSuckerRodReportContent(design, calculation, &warnings));
     mgr.SetPlots(&plots.Cards(), &plots.PumpVelocity(), &plots.Torque());
     mgr.PrepareAndBuild();
 
@@ -109,6 +121,7 @@ void registerReportCommand(CLI::App& app) {
                      "Units of the report: us or si (default: the design file's own display "
                      "units, or us)")
         ->check(CLI::IsMember({"us", "si"}));
+    AddGridCheckOption(*command, request->m_gridCheck);
     command->callback([request]() {
         const int status = RunReport(*request, std::cout, std::cerr);
         std::cout.flush();

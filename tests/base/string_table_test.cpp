@@ -35,7 +35,8 @@ TEST(BuiltInStrings, EveryIdentifierHasBothTexts) {
     const std::vector<int> spanish = table().identifiers(base::kSpanish);
     EXPECT_EQ(english, spanish);
     // The classic table holds 284 texts; texts this program added since are numbered from 5201
-    // (the diagnostic analysis from 5400, the desktop habits of the main window from 5600).
+    // (the diagnostic analysis from 5400, the grid check and the design explorer from 5500, the
+    // desktop habits of the main window from 5600).
     const auto isClassic = [](int id) {
         return (id >= 101 && id <= 384) || id == 1190 || id == 4000;
     };

@@ -112,6 +112,7 @@ bool DesignFiles::read(const QString& path, bool calculateAfter) {
         design = files::DesignInInternalUnits(design, *catalogue, result.missingKeys);
     }
     m_window.fillControlsFromDesign(design);
+    m_window.setWindowModified(false);
     if (calculateAfter) {
         // Calculate brings every linked value in step with the values the file holds.
         m_window.calculate();

@@ -50,7 +50,8 @@ std::unique_ptr<report::CSuckerRodReportMgr> ReportCommands::makeReport() {
     auto mgr = std::make_unique<report::CSuckerRodReportMgr>();
     report::ApplySuckerRodReportContent(
         *mgr, report::MakeSuckerRodReportContent(m_inputs.designFromControls(),
-                                                 m_results.lastCalculation()));
+                                                 m_results.lastCalculation(),
+                                                 &m_results.resultWarnings()));
     mgr->SetPlots(&m_plots.cardsPlot(), &m_plots.velocityPlot(), &m_plots.torquePlot());
     return mgr;
 }

@@ -3,6 +3,7 @@
 #include "app/qt/calculation_runner.h"
 #include "app/qt/calculation_session.h"
 #include "app/qt/design_input_panel.h"
+#include "app/qt/grid_check_watcher.h"
 #include "app/qt/main_window/calculator_links.h"
 #include "app/qt/main_window/card_overlay.h"
 #include "app/qt/main_window/design_inputs.h"
@@ -67,9 +68,30 @@ ResultsView::ResultsView(CZelkDlg& window, DesignInputs& inputs, CalculatorLinks
       m_links(links),
       m_panel(panel),
       m_pictures(pictures),
-      m_results(results) {}
+      m_results(results),
+      m_gridCheck(std::make_unique<GridCheckWatcher>(
+          [this](const explore::GridCheck& check) { takeGridCheck(check); })) {}
+
+ResultsView::~ResultsView() = default;
+
+bool ResultsView::isCheckingGrid() const {
+    return m_gridCheck->isChecking();
+}
+
+void ResultsView::takeGridCheck(const explore::GridCheck& check) {
+    const auto warning = check.Warning();
+    if (!warning || !m_hasResults) {
+        return;
+    }
+    // The results stay those of the chosen grid; only the warning tells of the finer one.
+    m_lastWarnings.push_back(*warning);
+    m_warnings = report::ResultWarningsText(m_lastWarnings);
+    showWarnings();
+}
 
 bool ResultsView::calculate() {
+    // A newer Calculate supersedes the check of the results shown so far.
+    m_gridCheck->cancel();
     if (!m_inputs.passesPreCalculationCheck()) {
         return false;
     }
@@ -94,6 +116,11 @@ bool ResultsView::calculate() {
                                    base::MessageService::Icon::Warning);
     }
     m_window.refreshMenuState();
+    // The grid check compares the engine with itself on finer grids; a stand-in runner (a
+    // test's) has no finer grid to be compared with.
+    if (!hasCalculationRunner()) {
+        m_gridCheck->start({m_lastDesign, m_window.options(), std::string()}, m_lastCase);
+    }
     return true;
 }
 
@@ -118,6 +145,7 @@ bool ResultsView::runCalculation() {
     design::CalculationRequest request;
     request.m_design = m_inputs.designFromControls();
     request.m_options = m_window.options();
+    const ZelkEngine::DesignCase entered = request.m_design;
     const design::CalculationOutcome outcome = calculateDesign(std::move(request));
     // Linked and fed-back values stay in the inputs, also when a later pass failed.
     applyCalculatedDesign(outcome.m_design);
@@ -145,6 +173,7 @@ bool ResultsView::runCalculation() {
     }
     // A calculation that stops part way keeps the results on show.
     m_lastCase = outcome.m_calculation;
+    m_lastDesign = entered;
     m_lastWarnings = outcome.m_warnings;
     m_warnings = report::ResultWarningsText(outcome.m_warnings);
     return true;
@@ -170,6 +199,7 @@ void ResultsView::stepTargetRate(int direction) {
 }
 
 void ResultsView::hideResults() {
+    m_gridCheck->cancel();
     m_hasResults = false;
     m_isPrintEnabled = false;
     m_pictures.setShowsPicture(true);
@@ -197,11 +227,7 @@ void ResultsView::showResults() {
         }
         m_results.setPlotValues(column, labels, values);
     }
-    QStringList warnings;
-    for (const report::ResultWarning& warning : m_lastWarnings) {
-        warnings << base::toQString(report::ResultWarningText(warning));
-    }
-    m_results.setWarnings(warnings);
+    showWarnings();
 
     m_results.setCurves(r);
     m_window.cardOverlay().refreshCurves();
@@ -211,6 +237,14 @@ void ResultsView::showResults() {
     if (auto* area = qobject_cast<QStackedWidget*>(m_results.parentWidget())) {
         area->setCurrentWidget(&m_results);
     }
+}
+
+void ResultsView::showWarnings() {
+    QStringList warnings;
+    for (const report::ResultWarning& warning : m_lastWarnings) {
+        warnings << base::toQString(report::ResultWarningText(warning));
+    }
+    m_results.setWarnings(warnings);
 }
 
 }  // namespace app

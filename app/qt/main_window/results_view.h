@@ -2,8 +2,10 @@
 
 #include "engine/calculation_case.h"
 #include "engine/design_case.h"
+#include "explore/grid_check.h"
 #include "report/result_warnings.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@ class CZelkDlg;
 class CalculatorLinks;
 class DesignInputPanel;
 class DesignInputs;
+class GridCheckWatcher;
 class PicturePanel;
 class ResultsPanel;
 
@@ -24,6 +27,7 @@ class ResultsView {
 public:
     ResultsView(CZelkDlg& window, DesignInputs& inputs, CalculatorLinks& links,
                 DesignInputPanel& panel, PicturePanel& pictures, ResultsPanel& results);
+    ~ResultsView();
 
     /// Calculate as the button does; true when results are shown afterwards.
     bool calculate();
@@ -43,11 +47,17 @@ public:
     /// The warnings about the results on show, one a line, in the current language.
     const std::string& warnings() const { return m_warnings; }
     const std::vector<report::ResultWarning>& resultWarnings() const { return m_lastWarnings; }
+    /// True while the grid of the results on show is being checked in the background.
+    bool isCheckingGrid() const;
 
 private:
     bool runCalculation();
     /// Takes a calculated design back into the inputs: its linked and fed-back values.
     void applyCalculatedDesign(const ZelkEngine::DesignCase& calculated);
+    /// The warnings on show below the results, in the current language.
+    void showWarnings();
+    /// The background grid check's answer: its warning joins those of the results on show.
+    void takeGridCheck(const explore::GridCheck& check);
 
     CZelkDlg& m_window;
     DesignInputs& m_inputs;
@@ -60,6 +70,9 @@ private:
     bool m_isPrintEnabled = false;
     std::string m_warnings;
     std::vector<report::ResultWarning> m_lastWarnings;
+    /// The design and options of the results on show, as they went into the calculation.
+    ZelkEngine::DesignCase m_lastDesign;
+    std::unique_ptr<GridCheckWatcher> m_gridCheck;
 };
 
 }  // namespace app

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,28 @@ TEST_F(ReportCommandTest, DefaultDesignGivesAOnePagePdfAndAPicture) {
 
     const QImage image(QString::fromStdString(request.m_pngPath));
     EXPECT_EQ(image.size(), QSize(850, 1100));
+}
+
+// The report page tells of a coarse grid as the window does, in the report's units; the check
+// can be left out.
+TEST_F(ReportCommandTest, ThePageWarnsOfACoarseGridInItsUnits) {
+    const auto pageText = [&](const char* units, bool gridCheck) {
+        ReportRequest request;
+        request.m_pdfPath = dir.filePath(QStringLiteral("grid.pdf")).toStdString();
+        request.m_units = units;
+        request.m_gridCheck = gridCheck;
+        EXPECT_EQ(Run(request), kExitSuccess) << err.str();
+        QProcess convert;
+        convert.start(QStringLiteral("pdftotext"),
+                      {QString::fromStdString(request.m_pdfPath), QStringLiteral("-")});
+        EXPECT_TRUE(convert.waitForFinished(60000)) << "pdftotext (poppler-utils) is needed";
+        // The page wraps long lines: the words are compared with single blanks between them.
+        return convert.readAllStandardOutput().simplified().toStdString();
+    };
+    EXPECT_NE(pageText("us", true).find("dX maximum 250 ft, 16 minimum elements"),
+              std::string::npos);
+    EXPECT_NE(pageText("si", true).find("dX maximum 76 m, 16 minimum elements"), std::string::npos);
+    EXPECT_EQ(pageText("us", false).find("grid is coarse"), std::string::npos);
 }
 
 TEST_F(ReportCommandTest, MissingOutputsAndBadFilesAreUsageErrorsUnwritableOutputsOutputErrors) {
