@@ -1,6 +1,7 @@
 // With Spanish chosen, every window, menu, message and report page of the program is read as a
 // user would see it, and any text left in English fails the test with the place it was seen.
 // The report pages of both languages are also measured: no label runs into its value.
+#include "app/qt/design_explorer_dlg.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/help_window.h"
 #include "base/qt/qt_text.h"
@@ -131,6 +132,9 @@ void SpanishWalk::walk() {
     // The tubing anchor catcher is offered with anchored tubing.
     w.inputs()->anchoredTubing->setChecked(true);
     ASSERT_TRUE(w.calculate());
+    // The grid check's warning below the results is read too (the default grid is coarse).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isCheckingGrid(); }, 60000));
+    EXPECT_FALSE(w.resultWarnings().empty());
     readWidget(&w, QStringLiteral("main window"));
 
     const std::pair<QAction*, const char*> dialogs[] = {
@@ -149,6 +153,18 @@ void SpanishWalk::walk() {
         ASSERT_TRUE(command->isVisible() && command->isEnabled()) << name;
         readModal(command, QString::fromLatin1(name));
     }
+
+    // The Design Explorer after a small sweep: its labels, table headings, rows and status.
+    menu->designExplorer->trigger();
+    auto* explorer = w.findChild<app::CDesignExplorerDlg*>();
+    ASSERT_NE(explorer, nullptr);
+    explorer->varyBox("StrokeRate")->setChecked(true);
+    explorer->valuesEdit("StrokeRate")->setText(QStringLiteral("7:8:1"));
+    QTest::mouseClick(explorer->runButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !explorer->isRunning(); }, 60000));
+    EXPECT_EQ(explorer->model().rowCount(), 2);
+    readWidget(explorer, QStringLiteral("Design Explorer"));
+    explorer->close();
 
     menu->helpWithZelk->trigger();
     auto* help = w.findChild<app::HelpWindow*>();  // F1's window, inside the program
