@@ -11,7 +11,6 @@
 #include "plot/data_area_curve.h"
 #include "plot/qt/plot_wnd.h"
 #include "plot/standard_plot.h"
-#include "plot/text_block.h"
 #include "units/typed_number.h"
 
 #include <algorithm>
@@ -361,12 +360,8 @@ void CDesignExplorerDlg::refreshPlot() {
         curve->GetSymbol().fillColor = 0xFF1F5FBFu;
         curve->GetSymbol().label.visible = 0;  // a read-out at every point would hide them
     }
-    if (plot::CTextBlock* x = m_plot.FindTextBlock("XLabel")) {
-        x->SetText(VariableHeading(variable));
-    }
-    if (plot::CTextBlock* y = m_plot.FindTextBlock("YLabel")) {
-        y->SetText(ResultHeading(result));
-    }
+    // The axes are bound to no data object: the headings carry their display units already.
+    plot::SetAxisTitles(m_plot, VariableHeading(variable), ResultHeading(result));
     m_plotWnd->Invalidate();
 }
 

@@ -7,6 +7,7 @@
 #include "app/qt/results_panel.h"
 #include "plot/data_area.h"
 #include "plot/data_area_curve.h"
+#include "plot/standard_plot.h"
 #include "tests/app/qt/shown_main_window.h"
 #include "units/unit_system.h"
 #include "units/units_manager.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +102,10 @@ TEST_F(DesignExplorerTest, ASmallSweepInInputOrderSortsAndPlots) {
     plot::CDataArea* area = dialog.plotOfResults().FindDataArea("DataArea");
     ASSERT_NE(area, nullptr);
     ASSERT_NE(area->FindCurve("Explored"), nullptr);
+    // Each axis is titled as its table column, unit included.
+    EXPECT_EQ(plot::AxisTitle(dialog.plotOfResults(), "YAxis"),
+              model.headerData(pprl, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+    EXPECT_EQ(plot::AxisTitle(dialog.plotOfResults(), "XAxis"), "Stroke Rate (SPM)");
 }
 
 TEST_F(DesignExplorerTest, CancelStopsALargeSweepWhileTheWindowStaysResponsive) {
@@ -232,6 +238,23 @@ TEST_F(DesignExplorerTest, SpeaksTheWindowsLanguage) {
               QStringLiteral("E&xplorador de diseños..."));
     dialog.close();
     app::applyUiLanguage(base::kEnglish);
+}
+
+TEST_F(DesignExplorerTest, Screenshot) {
+    const QString folder = qEnvironmentVariable("ZELK_SCREENSHOT_DIR");
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "ZELK_SCREENSHOT_DIR not set";
+    }
+    app::CDesignExplorerDlg& dialog = explorer();
+    vary(dialog, "StrokeRate", "6:10:0.5");
+    vary(dialog, "PumpDiameter", "1.25,1.5,1.75");
+    ASSERT_TRUE(runToEnd(dialog));
+    dialog.plotResult()->setCurrentIndex(app::kPolishedRodPower);
+    dialog.plotAgainst()->setCurrentIndex(0);
+    dialog.resize(1200, 800);
+    QApplication::processEvents();
+    EXPECT_TRUE(
+        dialog.grab().save(QDir(folder).filePath(QStringLiteral("design_explorer_dlg.png"))));
 }
 
 }  // namespace

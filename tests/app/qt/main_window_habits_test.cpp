@@ -42,6 +42,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -346,10 +347,19 @@ TEST_F(MainWindowHabitsTest, F1OpensTheGuideInsideTheProgramWithContentsAndFind)
     // Every picture the guide shows is carried in the program.
     const QString html = help->browser()->toHtml();
     EXPECT_TRUE(html.contains(QStringLiteral("<img")));
-    for (const QString& name :
-         {QStringLiteral("main_window_en.png"), QStringLiteral("tubing_anchor_catcher_dlg.png")}) {
-        EXPECT_FALSE(QImage(QStringLiteral(":/help/images/") + name).isNull())
-            << name.toStdString();
+    for (const QString& guide :
+         {QStringLiteral(":/help/zelk_help.html"), QStringLiteral(":/help/zelk_help_es.html")}) {
+        QFile file(guide);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << guide.toStdString();
+        const QString source = QString::fromUtf8(file.readAll());
+        int pictures = 0;
+        static const QRegularExpression image(QStringLiteral("src=\"images/([^\"]+)\""));
+        for (const QRegularExpressionMatch& m : image.globalMatch(source)) {
+            ++pictures;
+            EXPECT_FALSE(QImage(QStringLiteral(":/help/images/") + m.captured(1)).isNull())
+                << guide.toStdString() << ": " << m.captured(1).toStdString();
+        }
+        EXPECT_GE(pictures, 10) << guide.toStdString();
     }
 
     // In Spanish, the Spanish guide.
