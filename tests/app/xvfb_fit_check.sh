@@ -28,12 +28,20 @@ if [ -z "$window" ]; then
     echo "FAIL: no Zelk window appeared" >&2
     exit 1
 fi
+check_on_screen() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    echo "$1: window $WIDTH x $HEIGHT at $X,$Y on a ${screen_w} x ${screen_h} screen"
+    if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt $screen_w ] ||
+        [ $((Y + HEIGHT)) -gt $screen_h ]; then
+        echo "FAIL: the main window does not lie wholly on the screen" >&2
+        exit 1
+    fi
+}
 sleep 1  # let the program finish placing and laying out its window
-eval "$(xdotool getwindowgeometry --shell "$window")"
-echo "window $WIDTH x $HEIGHT at $X,$Y on a ${screen_w} x ${screen_h} screen"
-if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt $screen_w ] ||
-    [ $((Y + HEIGHT)) -gt $screen_h ]; then
-    echo "FAIL: the main window does not lie wholly on the screen" >&2
-    exit 1
-fi
+check_on_screen "placed"
+# After Calculate (Enter) the results, and the grid check's warning below them, must not push the
+# window past the screen either.
+xdotool windowfocus --sync "$window" key Return
+sleep 3
+check_on_screen "after Calculate"
 echo "PASS"
