@@ -2,6 +2,7 @@
 
 #include "cli/case_json.h"
 #include "cli/result_json.h"
+#include "report/results_csv.h"
 
 #include <charconv>
 #include <cmath>
@@ -48,20 +49,6 @@ constexpr const char* kRatingColumns[] = {"RodLoadingPercent", "GearboxPercent",
 
 std::vector<double> ratingValues(const explore::Ratings& r) {
     return {r.m_rodLoading, r.m_gearbox, r.m_structure, r.m_motor, r.m_stroke};
-}
-
-std::string csvText(const std::string& text) {
-    if (text.find_first_of(",\"\n\r") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
 }
 
 std::string joined(const std::vector<std::string>& parts, char separator) {
@@ -165,7 +152,7 @@ std::string SweepCsvLine(const explore::SweepRow& row,
                          const std::vector<std::string>& designNames) {
     std::vector<std::string> cells;
     if (!designNames.empty()) {
-        cells.push_back(csvText(designNames[row.m_scenario]));
+        cells.push_back(report::CsvField(designNames[row.m_scenario]));
     }
     for (double value : row.m_values) {
         cells.push_back(ShortNumber(value));
@@ -186,7 +173,7 @@ std::string SweepCsvLine(const explore::SweepRow& row,
         warnings.push_back(warning.m_key);
     }
     cells.push_back(joined(warnings, ';'));
-    cells.push_back(csvText(e.m_message));
+    cells.push_back(report::CsvField(e.m_message));
     return joined(cells, ',');
 }
 

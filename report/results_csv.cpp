@@ -17,20 +17,6 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 
-std::string field(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
-
 // Enough digits for any value of the results, without the process locale's separators.
 std::string number(double value) {
     if (!std::isfinite(value)) {
@@ -62,6 +48,20 @@ std::string trimmed(std::string text) {
 }
 
 }  // namespace
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
 
 std::string ResultsCsv(const ZelkEngine::CalculationCase& calculated) {
     const ZelkEngine::ZelkResults& r = calculated.Results;
@@ -108,11 +108,11 @@ std::string ResultsCsv(const ZelkEngine::CalculationCase& calculated) {
     rows.push_back(quantity(198, r.CounterbalanceMoment, "ZELK_KINLB", "INLB"));
     rows.push_back(quantity(199, r.CounterbalanceEffect, "SMALL_WEIGHT", "LB"));
 
-    std::string csv = field(base::loadString(5631)) + "," + field(base::loadString(5632)) + "," +
-                      field(base::loadString(5633)) + kLineEnd;
+    std::string csv = CsvField(base::loadString(5631)) + "," + CsvField(base::loadString(5632)) +
+                      "," + CsvField(base::loadString(5633)) + kLineEnd;
     for (const Row& row : rows) {
-        csv +=
-            field(trimmed(row.label)) + "," + field(row.value) + "," + field(row.unit) + kLineEnd;
+        csv += CsvField(trimmed(row.label)) + "," + CsvField(row.value) + "," + CsvField(row.unit) +
+               kLineEnd;
     }
     return csv;
 }
@@ -138,7 +138,8 @@ std::string CurvesCsv(const ZelkEngine::ZelkResults& r) {
     for (const Column& c : columns) {
         const std::string unit = units::CategoryUnitSymbol(c.category);
         const std::string label = base::loadString(c.label);
-        csv += (csv.empty() ? "" : ",") + field(unit.empty() ? label : label + " (" + unit + ")");
+        csv +=
+            (csv.empty() ? "" : ",") + CsvField(unit.empty() ? label : label + " (" + unit + ")");
         rows = std::max(rows, c.values->size());
     }
     csv += kLineEnd;

@@ -6,6 +6,10 @@
 
 namespace report {
 
+/// One CSV field: as it is, or in double quotes (inner quotes doubled) when it holds a comma, a
+/// quote or a line break.
+std::string CsvField(const std::string& text);
+
 /// The results of a calculation as comma-separated text for a spreadsheet, in the current
 /// display units and language: a header row ("Quantity,Value,Unit"), then one row for every line
 /// of the results list and every value beside the plots, each value a plain number in its
