@@ -120,11 +120,8 @@ int RunCompare(const std::string& design, const std::string& cardPath, bool json
         err << "zelk-cli: " << cardPath << " holds no card points\n";
         return kExitUsage;
     }
-    design::CalculationRequest run;
-    run.m_design = loaded.m_design;
-    run.m_options = loaded.m_options;
-    run.m_engine = [&err](ZelkEngine::CalculationCase& c) { CalculateWatched(c, err); };
-    const design::CalculationOutcome outcome = design::CalculateDesign(run);
+    const design::CalculationOutcome outcome =
+        CalculateDesignWatched(loaded.m_design, loaded.m_options, err);
     if (!outcome.Succeeded()) {
         const std::string message = FailureMessage(outcome);
         if (json) {

@@ -104,4 +104,14 @@ void CalculateWatched(ZelkEngine::CalculationCase& calculationCase, std::ostream
     }
 }
 
+design::CalculationOutcome CalculateDesignWatched(const ZelkEngine::DesignCase& design,
+                                                  const base::ZelkOptions& options,
+                                                  std::ostream& err) {
+    design::CalculationRequest run;
+    run.m_design = design;
+    run.m_options = options;
+    run.m_engine = [&err](ZelkEngine::CalculationCase& c) { CalculateWatched(c, err); };
+    return design::CalculateDesign(run);
+}
+
 }  // namespace cli

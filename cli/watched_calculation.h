@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/zelk_options.h"
+#include "design/design_calculation.h"
 #include "engine/calculation_case.h"
 
 #include <atomic>
@@ -38,5 +40,11 @@ void CalculateInterruptibly(ZelkEngine::CalculationCase& calculationCase);
 /// The engine's Calculate for zelk-cli: a calculation estimated above kProgressElementSteps
 /// writes its progress on `err` as it goes; an interrupt stops it with CalculationCancelled.
 void CalculateWatched(ZelkEngine::CalculationCase& calculationCase, std::ostream& err);
+
+/// A design file's design calculated as the window calculates it (links, repeated passes), each
+/// engine run through CalculateWatched.
+design::CalculationOutcome CalculateDesignWatched(const ZelkEngine::DesignCase& design,
+                                                  const base::ZelkOptions& options,
+                                                  std::ostream& err);
 
 }  // namespace cli

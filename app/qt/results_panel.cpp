@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -67,6 +68,7 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
 
     m_cards = new plot::CDCLPlotWnd(this);
     m_cards->setObjectName(QStringLiteral("cardsPlot"));
+    m_cards->installEventFilter(this);
     m_cards->AttachPlot(&m_plots.Cards());
     m_velocity = new plot::CDCLPlotWnd(this);
     m_velocity->setObjectName(QStringLiteral("velocityPlot"));
@@ -170,6 +172,13 @@ void ResultsPanel::setPlotValues(int column, const QStringList& labels, const QS
 void ResultsPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitPlotValues();
+}
+
+bool ResultsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_cards && event->type() == QEvent::Resize) {
+        fitPlotValues();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ResultsPanel::fitPlotValues() {

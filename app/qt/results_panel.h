@@ -65,6 +65,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    /// The cards plot can change width without the panel changing size (the columns beside it
+    /// growing with a warning): the values under it are fitted again then too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     /// The columns under the cards share the plot's width; where their texts need more (long

@@ -101,11 +101,8 @@ int RunPlot(const PlotRequest& request, std::ostream& out, std::ostream& err) {
             return kExitUsage;
         }
     }
-    design::CalculationRequest run;
-    run.m_design = loaded.m_design;
-    run.m_options = loaded.m_options;
-    run.m_engine = [&err](ZelkEngine::CalculationCase& c) { CalculateWatched(c, err); };
-    const design::CalculationOutcome outcome = design::CalculateDesign(run);
+    const design::CalculationOutcome outcome =
+        CalculateDesignWatched(loaded.m_design, loaded.m_options, err);
     if (!outcome.Succeeded()) {
         const std::string message = FailureMessageAsWindowShows(outcome);
         err << "zelk-cli: " << message << '\n';

@@ -56,11 +56,9 @@ int RunReport(const ReportRequest& request, std::ostream& out, std::ostream& err
         ApplyOutputUnits(request.m_units, nullptr);
     }
 
-    design::CalculationRequest run;
-    run.m_design = opened.m_design;
-    run.m_options = opened.m_options.RoundedForRun();
-    run.m_engine = [&err](ZelkEngine::CalculationCase& c) { CalculateWatched(c, err); };
-    const design::CalculationOutcome outcome = design::CalculateDesign(run);
+    const base::ZelkOptions options = opened.m_options.RoundedForRun();
+    const design::CalculationOutcome outcome =
+        CalculateDesignWatched(opened.m_design, options, err);
     if (!outcome.Succeeded()) {
         const std::string message = FailureMessageAsWindowShows(outcome);
         err << "report: " << oneLine(message) << "\n";
@@ -72,7 +70,7 @@ int RunReport(const ReportRequest& request, std::ostream& out, std::ostream& err
     if (request.m_gridCheck.value_or(true)) {
         CalculatingSpan span;
         const explore::GridCheck check = explore::CheckDesignGrid(
-            {opened.m_design, run.m_options, request.m_designFile}, calculation, {},
+            {opened.m_design, options, request.m_designFile}, calculation, {},
             [](ZelkEngine::CalculationCase& c) { CalculateInterruptibly(c); });
         if (const auto warning = check.Warning()) {
             warnings.push_back(*warning);

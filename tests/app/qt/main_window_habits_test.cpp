@@ -282,6 +282,10 @@ TEST_F(MainWindowHabitsTest, EverythingFitsA1366By768Screen) {
             (fiberglass ? m_window->inputs()->fiberglassRods : m_window->inputs()->steelRods)
                 ->click();
             ASSERT_TRUE(m_window->calculate());
+            // With the grid check's warning below the results (steel rods), which comes a
+            // moment later.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->isCheckingGrid(); }, 60000));
+            EXPECT_EQ(m_window->resultWarnings().empty(), fiberglass);
             m_window->resize(fit.width, fit.height);
             QApplication::processEvents();
             QApplication::processEvents();
