@@ -139,7 +139,7 @@ TEST(GridCheck, WarningTextsInBothLanguagesAndUnits) {
     base::setCurrentLanguage(base::kEnglish);
     units::ApplyUnitSystem(units::kUnitSystemUs, noUserUnits, catalogue);
     EXPECT_NE(spanish.find(metres), std::string::npos) << spanish;
-    EXPECT_NE(spanish.find("Carga Mínima difiere en"), std::string::npos) << spanish;
+    EXPECT_NE(spanish.find("hay diferencias: Carga Mínima "), std::string::npos) << spanish;
 }
 
 TEST(GridCheck, ADesignThatFailsOnTheFinerGridIsTold) {
