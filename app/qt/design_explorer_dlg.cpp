@@ -11,6 +11,7 @@
 #include "plot/data_area_curve.h"
 #include "plot/qt/plot_wnd.h"
 #include "plot/standard_plot.h"
+#include "plot/text_block.h"
 #include "units/typed_number.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ CDesignExplorerDlg::CDesignExplorerDlg(CZelkDlg& window)
       m_design(window.designFromControls()),
       m_options(window.options()) {
     setObjectName(QStringLiteral("designExplorer"));
-    setWindowTitle(base::uiText(5511));
+    keepText([this] { setWindowTitle(base::uiText(5511)); });
     m_model = new ExplorerTableModel(this);
     m_sorted = new QSortFilterProxyModel(this);
     m_sorted->setSourceModel(m_model);
@@ -63,8 +64,8 @@ CDesignExplorerDlg::CDesignExplorerDlg(CZelkDlg& window)
     inputs->addWidget(buildVaryGroup(), 3);
     inputs->addWidget(buildEquipmentGroup(), 2);
 
-    m_run = new QPushButton(base::uiText(5521), this);
-    m_cancel = new QPushButton(base::uiText(230), this);
+    m_run = withText(new QPushButton(this), 5521);
+    m_cancel = withText(new QPushButton(this), 230);
     m_progress = new QProgressBar(this);
     m_status = new QLabel(this);
     auto* runRow = new QHBoxLayout;
@@ -73,8 +74,8 @@ CDesignExplorerDlg::CDesignExplorerDlg(CZelkDlg& window)
     runRow->addWidget(m_progress, 1);
     runRow->addWidget(m_status, 2);
 
-    m_use = new QPushButton(base::uiText(5522), this);
-    auto* close = new QPushButton(base::uiText(353), this);
+    m_use = withText(new QPushButton(this), 5522);
+    auto* close = withText(new QPushButton(this), 353);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(m_use);
@@ -105,15 +106,19 @@ CDesignExplorerDlg::~CDesignExplorerDlg() {
 }
 
 QWidget* CDesignExplorerDlg::buildVaryGroup() {
-    auto* group = new QGroupBox(base::uiText(5512), this);
+    auto* group = new QGroupBox(this);
+    keepText([group] { group->setTitle(base::uiText(5512)); });
     auto* grid = new QGridLayout(group);
-    grid->addWidget(new QLabel(base::uiText(5513), group), 0, 1);
+    grid->addWidget(withText(new QLabel(group), 5513), 0, 1);
     int row = 1;
     for (const ExplorerVariable& variable : ExplorerVariables()) {
         VaryRow vary;
         vary.m_typedIn = TypedUnitOf(variable.m_category, variable.m_unit);
-        vary.m_box =
-            new QCheckBox(base::toQString(VariableHeading(variable, vary.m_typedIn)), group);
+        vary.m_box = new QCheckBox(group);
+        // The heading keeps the unit the values are typed in; only its words follow the language.
+        keepText([box = vary.m_box, &variable, typedIn = vary.m_typedIn] {
+            box->setText(base::toQString(VariableHeading(variable, typedIn)));
+        });
         vary.m_values = new QLineEdit(group);
         vary.m_values->setObjectName(QString::fromLatin1(variable.m_key));
         connect(vary.m_values, &QLineEdit::textEdited, vary.m_box,
@@ -127,17 +132,20 @@ QWidget* CDesignExplorerDlg::buildVaryGroup() {
 }
 
 QWidget* CDesignExplorerDlg::buildEquipmentGroup() {
-    auto* group = new QGroupBox(base::uiText(5514), this);
+    auto* group = new QGroupBox(this);
+    keepText([group] { group->setTitle(base::uiText(5514)); });
     auto* grid = new QGridLayout(group);
     m_unit = new QLineEdit(group);
     m_motor = new QLineEdit(group);
-    grid->addWidget(new QLabel(base::uiText(5519), group), 0, 0);
+    grid->addWidget(withText(new QLabel(group), 5519), 0, 0);
     grid->addWidget(m_unit, 0, 1);
     m_motorTypedIn = TypedUnitOf("POWER", "HP");
-    grid->addWidget(
-        new QLabel(base::toQString(base::loadString(5520) + " (" + m_motorTypedIn.m_symbol + ")"),
-                   group),
-        1, 0);
+    auto* motorLabel = new QLabel(group);
+    keepText([this, motorLabel] {
+        motorLabel->setText(
+            base::toQString(base::loadString(5520) + " (" + m_motorTypedIn.m_symbol + ")"));
+    });
+    grid->addWidget(motorLabel, 1, 0);
     grid->addWidget(m_motor, 1, 1);
     for (int i = 0; i < 4; ++i) {
         m_limits[i] = new QDoubleSpinBox(group);
@@ -145,7 +153,7 @@ QWidget* CDesignExplorerDlg::buildEquipmentGroup() {
         m_limits[i]->setDecimals(0);
         m_limits[i]->setValue(100.0);
         m_limits[i]->setSuffix(QStringLiteral(" %"));
-        grid->addWidget(new QLabel(base::uiText(kLimitLabels[i]), group), 2 + i, 0);
+        grid->addWidget(withText(new QLabel(group), kLimitLabels[i]), 2 + i, 0);
         grid->addWidget(m_limits[i], 2 + i, 1);
     }
     return group;
@@ -169,11 +177,17 @@ QWidget* CDesignExplorerDlg::buildResultsArea() {
     m_plotY = new QComboBox(plotSide);
     m_plotX = new QComboBox(plotSide);
     for (std::size_t i = 0; i < kExplorerResultCount; ++i) {
-        m_plotY->addItem(base::toQString(ResultLabel(static_cast<ExplorerResult>(i))));
+        m_plotY->addItem(QString());
     }
-    choose->addWidget(new QLabel(base::uiText(5523), plotSide));
+    keepText([this] {
+        for (std::size_t i = 0; i < kExplorerResultCount; ++i) {
+            m_plotY->setItemText(static_cast<int>(i),
+                                 base::toQString(ResultLabel(static_cast<ExplorerResult>(i))));
+        }
+    });
+    choose->addWidget(withText(new QLabel(plotSide), 5523));
     choose->addWidget(m_plotY, 1);
-    choose->addWidget(new QLabel(base::uiText(5524), plotSide));
+    choose->addWidget(withText(new QLabel(plotSide), 5524));
     choose->addWidget(m_plotX, 1);
     plotLayout->addLayout(choose);
     plot::BuildStandardPlot(m_plot, nullptr, nullptr);
@@ -363,6 +377,28 @@ void CDesignExplorerDlg::refreshPlot() {
     // The axes are bound to no data object: the headings carry their display units already.
     plot::SetAxisTitles(m_plot, VariableHeading(variable), ResultHeading(result));
     m_plotWnd->Invalidate();
+}
+
+void CDesignExplorerDlg::keepText(std::function<void()> setText) {
+    setText();
+    m_texts.push_back(std::move(setText));
+}
+
+void CDesignExplorerDlg::retranslate() {
+    for (const std::function<void()>& setText : m_texts) {
+        setText();
+    }
+    for (int i = 0; i < m_plotX->count(); ++i) {
+        const auto column = static_cast<std::size_t>(i);
+        if (column < m_model->variables().size()) {
+            m_plotX->setItemText(i, base::uiText(m_model->variables()[column]->m_labelId));
+        }
+    }
+    if (plot::CTextBlock* title = m_plot.FindTextBlock("PlotTitle")) {
+        title->SetText(base::loadString(5538));
+    }
+    m_model->refreshTexts();
+    refreshPlot();
 }
 
 bool CDesignExplorerDlg::useSelectedDesign() {

@@ -2,12 +2,15 @@
 
 #include "app/qt/explorer_sweep.h"
 #include "app/qt/explorer_table_model.h"
+#include "base/qt/qt_text.h"
 #include "base/zelk_options.h"
 #include "engine/design_case.h"
 #include "plot/plot.h"
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <QDialog>
 
@@ -50,6 +53,8 @@ public:
     bool isRunning() const { return m_sweep.isRunning(); }
     /// Puts the values of the selected row into the main window's inputs.
     bool useSelectedDesign();
+    /// Every text again in the language now in force; the values, rows and units stay.
+    void retranslate();
 
     QCheckBox* varyBox(const std::string& key) const { return m_vary.at(key).m_box; }
     QLineEdit* valuesEdit(const std::string& key) const { return m_vary.at(key).m_values; }
@@ -85,6 +90,13 @@ private:
     void onRows(const std::vector<ExplorerRow>& rows);
     void onFinished(bool completed);
     void refreshPlot();
+    /// Calls `setText` now and again at each retranslate().
+    void keepText(std::function<void()> setText);
+    template <class Widget>
+    Widget* withText(Widget* widget, int textId) {
+        keepText([widget, textId] { widget->setText(base::uiText(textId)); });
+        return widget;
+    }
 
     CZelkDlg& m_window;
     ZelkEngine::DesignCase m_design;  ///< the main window's design when the sweep started
@@ -108,6 +120,7 @@ private:
     QComboBox* m_plotX = nullptr;
     plot::CPlot m_plot;
     plot::CPlotWnd* m_plotWnd = nullptr;
+    std::vector<std::function<void()>> m_texts;  ///< what retranslate() sets again
     ExplorerSweep m_sweep;
 };
 

@@ -3,6 +3,7 @@
 #include "app/app_preferences.h"
 #include "app/qt/about_dlg.h"
 #include "app/qt/calculate_button.h"
+#include "app/qt/design_explorer_dlg.h"
 #include "app/qt/design_input_panel.h"
 #include "app/qt/help_window.h"
 #include "app/qt/language_change_dlg.h"
@@ -358,6 +359,9 @@ void CZelkDlg::retranslate() {
     m_inputs->retranslate();
     m_results->retranslate();
     m_designInputs->retranslate();
+    if (m_explorer != nullptr) {
+        m_explorer->retranslate();
+    }
     // The angle units are the only ones whose names are words of the language.
     if (units::CUnits* degree = units::FindUnit("DEGREE")) {
         degree->SetSymbol(base::loadString(373));

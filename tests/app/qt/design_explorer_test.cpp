@@ -240,6 +240,34 @@ TEST_F(DesignExplorerTest, SpeaksTheWindowsLanguage) {
     app::applyUiLanguage(base::kEnglish);
 }
 
+TEST_F(DesignExplorerTest, AnOpenExplorerFollowsALanguageChangeAndKeepsItsRows) {
+    app::CDesignExplorerDlg& dialog = explorer();
+    vary(dialog, "Depth", "5000:5100:100");
+    ASSERT_TRUE(runToEnd(dialog));
+    const QString englishHeading =
+        dialog.model().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QString englishBox = dialog.varyBox("Depth")->text();
+
+    app::applyUiLanguage(base::kSpanish);
+    m_window->retranslate();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Explorador de diseños"));
+    EXPECT_EQ(dialog.runButton()->text(), QStringLiteral("Ejecutar"));
+    EXPECT_EQ(dialog.useButton()->text(), QStringLiteral("Usar este diseño"));
+    const QString heading =
+        dialog.model().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_NE(heading, englishHeading);
+    EXPECT_NE(dialog.varyBox("Depth")->text(), englishBox);
+    // The unit the values are typed in stays in the heading, and the rows and values stay.
+    EXPECT_TRUE(dialog.varyBox("Depth")->text().endsWith(QStringLiteral("(ft)")));
+    EXPECT_EQ(dialog.valuesEdit("Depth")->text(), QStringLiteral("5000:5100:100"));
+    EXPECT_EQ(dialog.model().rowCount(), 2);
+    EXPECT_EQ(plot::AxisTitle(dialog.plotOfResults(), "XAxis"), heading.toStdString());
+    EXPECT_EQ(dialog.plotAgainst()->itemText(0).toStdString() + " (ft)", heading.toStdString());
+    dialog.close();
+    app::applyUiLanguage(base::kEnglish);
+    m_window->retranslate();
+}
+
 TEST_F(DesignExplorerTest, Screenshot) {
     const QString folder = qEnvironmentVariable("ZELK_SCREENSHOT_DIR");
     if (folder.isEmpty()) {
