@@ -8,6 +8,7 @@
 #include "app/qt/zelk_dlg.h"
 #include "base/language.h"
 #include "base/qt/message_service.h"
+#include "tests/app/qt/choose_unit.h"
 #include "tests/app/qt/qstring_printer.h"
 #include "units/dcl_manager.h"
 #include "units/preferences_store.h"
@@ -42,15 +43,6 @@ std::string currentUnit(const char* categoryKey) {
     return category != nullptr && category->GetCurrentUnit() != nullptr
                ? category->GetCurrentUnit()->GetKey()
                : std::string();
-}
-
-void chooseUnit(units::CUnitsCtrl* control, const std::string& unitKey) {
-    ASSERT_NE(control, nullptr);
-    const std::vector<std::string> keys = control->MenuKeys();
-    const auto found = std::find(keys.begin(), keys.end(), unitKey);
-    ASSERT_NE(found, keys.end()) << unitKey;
-    control->BuildMenu(nullptr)->deleteLater();
-    control->ChooseMenuItem(static_cast<int>(found - keys.begin()) + 1);
 }
 
 class DataUnitsTest : public ::testing::Test {
@@ -140,7 +132,8 @@ TEST_F(DataUnitsTest, StoredSiAtStartUpNewShowsUsButKeepsTheStoredChoice) {
 }
 
 TEST_F(DataUnitsTest, SavedPopUpUnitsComeBackAsUserDefined) {
-    chooseUnit(window().inputs()->unitControlFor(window().inputs()->tubingPressure), "KPA");
+    apptest::chooseUnit(window().inputs()->unitControlFor(window().inputs()->tubingPressure),
+                        "KPA");
     ASSERT_TRUE(runDialog([](app::CDataUnitsConfigurationDlg& d) {
         d.saveButton()->click();  // the dialog stays open
         EXPECT_TRUE(d.isVisible());
@@ -164,7 +157,7 @@ TEST_F(DataUnitsTest, SavedPopUpUnitsComeBackAsUserDefined) {
 }
 
 TEST_F(DataUnitsTest, CancelAfterSaveKeepsTheSavedUnitsAndTheIndex) {
-    chooseUnit(window().inputs()->unitControlFor(window().inputs()->pumpDepth), "M");
+    apptest::chooseUnit(window().inputs()->unitControlFor(window().inputs()->pumpDepth), "M");
     ASSERT_TRUE(runDialog([](app::CDataUnitsConfigurationDlg& d) {
         d.saveButton()->click();
         d.siUnits()->setChecked(true);

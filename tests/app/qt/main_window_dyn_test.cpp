@@ -13,6 +13,7 @@
 #include "plot/standard_plot.h"
 #include "report/report.h"
 #include "report/report_mgr.h"
+#include "tests/app/qt/choose_unit.h"
 #include "tests/app/qt/counting_viewer.h"
 #include "tests/app/qt/qstring_printer.h"
 #include "units/data_object.h"
@@ -45,15 +46,6 @@ int overlayCurves(plot::CPlot& plot) {
     return static_cast<int>(
         std::count_if(area->Curves().begin(), area->Curves().end(),
                       [](const auto& curve) { return curve->GetName() == "overlayGraph"; }));
-}
-
-// Chooses the unit with this key on a unit label, as its menu would.
-void chooseUnit(units::CUnitsCtrl* label, const std::string& key) {
-    const std::vector<std::string> keys = label->MenuKeys();
-    const auto at = std::find(keys.begin(), keys.end(), key);
-    ASSERT_NE(at, keys.end()) << key;
-    label->BuildMenu(nullptr)->deleteLater();
-    label->ChooseMenuItem(static_cast<int>(at - keys.begin()) + 1);
 }
 
 // A shown value without its unit symbol and thousands separators.
@@ -229,7 +221,7 @@ TEST_F(DynOverlayTest, CompareShowsTheCardsAndARowUnitChangeReachesTheMainWindow
         EXPECT_EQ(area->FindCurve("ZelkCurve")->GetColor(), 0xFF0000FFu);
 
         const QString percent = dialog.percentLabel(D::kPeakLoadRow)->text();
-        chooseUnit(dialog.unitLabel(D::kPeakLoadRow), "KG");
+        apptest::chooseUnit(dialog.unitLabel(D::kPeakLoadRow), "KG");
         EXPECT_TRUE(
             dialog.valueLabel(D::kPeakLoadRow, 1)->text().startsWith(QStringLiteral("5,488.")))
             << dialog.valueLabel(D::kPeakLoadRow, 1)->text().toStdString();
@@ -322,7 +314,7 @@ TEST(DynFileCompareDlgTest, TableShowsValuesDifferencesAndPercents) {
         }
     }
     // In kg the lines move to the loads in kg.
-    chooseUnit(dialog.yAxisUnitLabel(), "KG");
+    apptest::chooseUnit(dialog.yAxisUnitLabel(), "KG");
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     dialog.loadLinesBox()->setChecked(true);
     auto* tv = dynamic_cast<plot::CLineAnnotation*>(area->FindObject(names[0]));

@@ -23,6 +23,7 @@
 #include "plot/range.h"
 #include "plot/text_block.h"
 #include "report/qt/reports_dlg.h"
+#include "tests/app/qt/choose_unit.h"
 #include "tests/app/qt/main_window_fixture.h"
 #include "tests/app/qt/qstring_printer.h"
 #include "units/preferences_store.h"
@@ -159,21 +160,11 @@ TEST_F(CalculateTest, UnreadableFileIsReportedAndChangesNothing) {
     EXPECT_EQ(base::MessageService::recorded()[1].icon, base::MessageService::Icon::Stop);
 }
 
-// Picks a unit in the pop-up menu of an input's unit control, as a click would.
-void chooseUnit(units::CUnitsCtrl* control, const std::string& unitKey) {
-    ASSERT_NE(control, nullptr);
-    const std::vector<std::string> keys = control->MenuKeys();
-    const auto found = std::find(keys.begin(), keys.end(), unitKey);
-    ASSERT_NE(found, keys.end()) << unitKey;
-    control->BuildMenu(nullptr)->deleteLater();
-    control->ChooseMenuItem(static_cast<int>(found - keys.begin()) + 1);
-}
-
 TEST_F(CalculateTest, MetricUnitFromThePopUpUpdatesEveryBoundControl) {
     ASSERT_TRUE(window().calculate());
     app::DesignInputPanel* in = window().inputs();
     const QString feet = in->unitControlFor(in->pumpDepth)->GetText();
-    chooseUnit(in->unitControlFor(in->tubingPressure), "KPA");
+    apptest::chooseUnit(in->unitControlFor(in->tubingPressure), "KPA");
     // Every pressure input follows, the values stay the same in psi inside.
     for (QWidget* input :
          {static_cast<QWidget*>(in->casingPressure), static_cast<QWidget*>(in->pumpIntakePressure),
@@ -184,7 +175,7 @@ TEST_F(CalculateTest, MetricUnitFromThePopUpUpdatesEveryBoundControl) {
     EXPECT_EQ(window().design().m_casingPressure, 45.0);
     EXPECT_NEAR(in->casingPressure->text().remove(QLatin1Char(',')).toDouble(), 45.0 * 6.894757,
                 0.05);  // shown with its metric format
-    chooseUnit(in->unitControlFor(in->pumpDepth), "M");
+    apptest::chooseUnit(in->unitControlFor(in->pumpDepth), "M");
     EXPECT_NEAR(in->pumpDepth->currentText().remove(QLatin1Char(',')).toDouble(), 1524.0, 0.5);
     EXPECT_EQ(window().design().m_pumpDepth, 5000.0);
     // Typing in the display unit stores the internal value.
@@ -201,7 +192,7 @@ TEST_F(CalculateTest, DesignSavedInMetresOpensWithTheSameDepth) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("metric.zlk"));
     app::DesignInputPanel* in = window().inputs();
-    chooseUnit(in->unitControlFor(in->pumpDepth), "M");
+    apptest::chooseUnit(in->unitControlFor(in->pumpDepth), "M");
     in->pumpDepth->setEditText(QStringLiteral("2000"));
     ASSERT_TRUE(window().saveDesign(path));
     window().onFileNew();
